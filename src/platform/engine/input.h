@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+enum class Key {
+  Escape,  // the device back key
+  Enter,
+  Space,
+  Tab,
+  Backspace,
+  Up,
+  Down,
+  Left,
+  Right,
+  F1,
+  F2,
+  F3,
+  F11,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  LeftShift,
+  LeftControl,
+};
+
+// "escape", "space", "f3", "a", "0" ... ; nullopt for an unknown name.
+std::optional<Key> KeyFromName(std::string_view name);
+std::string_view KeyName(Key key);
+
+// Keys and pointer as sampled for the current frame. Frontends queue what happened between frames; the frame
+// loop samples it once (step 3), so every reader in a frame sees the same input.
+class Input {
+ public:
+  // Frontend side: events since the last frame.
+  void QueueKeyDown(Key key);
+  void QueueKeyUp(Key key);
+  void QueuePointer(glm::vec2 canvas_position);
+  void QueuePointerButton(int button, bool down);
+
+  // Frame loop side.
+  void Sample();
+
+  // Game side.
+  bool GetKeyDown(Key key) const { return down_this_frame_.contains(key); }
+  bool GetKeyUp(Key key) const { return up_this_frame_.contains(key); }
+  bool GetKey(Key key) const { return held_.contains(key); }
+  glm::vec2 pointerPosition() const { return pointer_; }
+  bool GetPointerButton(int button) const { return button >= 0 && button < 3 && buttons_[button]; }
+  bool GetPointerButtonDown(int button) const { return button >= 0 && button < 3 && buttons_down_[button]; }
+
+ private:
+  std::vector<std::pair<Key, bool>> queued_keys_;
+  std::set<Key> down_this_frame_, up_this_frame_, held_;
+  glm::vec2 queued_pointer_{0, 0}, pointer_{0, 0};
+  bool queued_buttons_[3] = {false, false, false};
+  bool queued_button_presses_[3] = {false, false, false};
+  bool buttons_[3] = {false, false, false};
+  bool buttons_down_[3] = {false, false, false};
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+class Log;
+}
+
+namespace store {
+
+// One stored value: integer, float or string.
+using Value = std::variant<int, float, std::string>;
+
+// The player's profile: typed values under case-sensitive keys, persisted in an SQLite file.
+// Reads come from memory. Writes change memory at once and are written to disk by Commit(), which the frame
+// loop calls at the end of every frame: once that frame has ended a write survives the process being killed.
+// A file that is not a readable profile is set aside and the profile starts from the last good backup or
+// from defaults.
+class ProfileStore {
+ public:
+  // Opens (or creates) the profile at `path`; ":memory:" keeps it in memory only. Never throws for a bad or
+  // unreadable file: it is set aside (or, when the folder cannot be written, the profile runs in memory),
+  // and the reason is written to `log`.
+  static std::unique_ptr<ProfileStore> Open(const std::string& path, engine::Log& log);
+  ~ProfileStore();
+
+  ProfileStore(const ProfileStore&) = delete;
+  ProfileStore& operator=(const ProfileStore&) = delete;
+
+  // A read of an absent key, or of a key that holds another type, returns the default.
+  int GetInt(std::string_view key, int default_value = 0) const;
+  float GetFloat(std::string_view key, float default_value = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view default_value = "") const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+
+  bool HasKey(std::string_view key) const;
+  std::optional<Value> Find(std::string_view key) const;
+  // Every key with its value, in key order.
+  std::vector<std::pair<std::string, Value>> All() const;
+
+  // Writes every change since the last commit in one transaction. Returns false (and logs) when the disk
+  // refused the write; the changes stay pending and the next commit tries again.
+  bool Commit();
+  bool HasPendingChanges() const;
+
+  // True when the profile is kept on disk (false for ":memory:" and for the in-memory fallback).
+  bool persistent() const;
+  const std::string& path() const;
+
+ private:
+  struct Impl;
+  explicit ProfileStore(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+// The data folder: $XDG_DATA_HOME/steeldrop, else ~/.local/share/steeldrop.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace store

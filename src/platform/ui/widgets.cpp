@@ -1,0 +1,77 @@
+#include "platform/ui/widgets.h"
+
+#include <algorithm>
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/rect_transform.h"
+
+namespace ui {
+
+void Image::SetNativeSize() {
+  auto* rt = GetComponent<RectTransform>();
+  if (!rt || sprite.empty()) return;
+  const glm::vec2 half = sprite.size / 2.0f;
+  const glm::vec2 centre = (rt->offsetMin + rt->offsetMax) / 2.0f;
+  rt->anchorMax = rt->anchorMin = (rt->anchorMin + rt->anchorMax) / 2.0f;
+  rt->offsetMin = centre - half;
+  rt->offsetMax = centre + half;
+}
+
+bool Button::Click() {
+  if (!isActiveAndEnabled() || !interactable) return false;
+  // An action may hide the button or change its actions; the click runs the actions it had.
+  auto actions = onClick;
+  for (auto& action : actions) action();
+  return true;
+}
+
+std::string Button::displayLabel() const {
+  if (!label.empty()) return label;
+  for (const auto& child : gameObject().children())
+    if (auto* t = child->GetComponent<Text>()) return t->text;
+  return "";
+}
+
+void Slider::SetValue(float v) {
+  v = std::clamp(v, 0.0f, 1.0f);
+  if (v == value_) return;
+  value_ = v;
+  auto actions = onValueChanged;
+  for (auto& action : actions) action(value_);
+}
+
+void Slider::SetValueWithoutNotify(float v) { value_ = std::clamp(v, 0.0f, 1.0f); }
+
+void ScrollList::SnapTo(engine::GameObject& item) {
+  auto* view = GetComponent<RectTransform>();
+  auto* target = item.GetComponent<RectTransform>();
+  if (!view || !target) return;
+  const Rect v = view->canvasRect();
+  const Rect t = target->canvasRect();
+  const float delta = horizontal ? (t.center().x - v.center().x) : (t.center().y - v.center().y);
+  scroll += delta;
+  if (content) {
+    if (auto* crt = content->GetComponent<RectTransform>()) {
+      glm::vec2 shift = horizontal ? glm::vec2(-delta, 0) : glm::vec2(0, -delta);
+      crt->offsetMin += shift;
+      crt->offsetMax += shift;
+    }
+  }
+}
+
+bool Animator::GetBool(const std::string& name) const {
+  auto it = flags_.find(name);
+  return it != flags_.end() && it->second;
+}
+
+bool Animation::Play(const std::string& clip) {
+  if (clip.empty()) {
+    playing_ = clips.empty() ? "default" : clips.front();
+    return true;
+  }
+  if (!clips.empty() && std::find(clips.begin(), clips.end(), clip) == clips.end()) return false;
+  playing_ = clip;
+  return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+#include "platform/ui/color.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace ui {
+
+// A coloured backdrop of a screen or dialog.
+class Panel : public engine::Behaviour {
+ public:
+  Color color{0.1f, 0.12f, 0.16f, 0.92f};
+};
+
+enum class TextAlign { Left, Centre, Right };
+
+// A line or block of text; drawn only while enabled.
+class Text : public engine::Behaviour {
+ public:
+  std::string text;
+  Color color = kWhite;
+  float fontSize = 24;
+  TextAlign align = TextAlign::Centre;
+};
+
+// A named picture with its natural size; the frontend decides how a name looks.
+struct Sprite {
+  std::string name;
+  glm::vec2 size{64, 64};
+  bool empty() const { return name.empty(); }
+  friend bool operator==(const Sprite&, const Sprite&) = default;
+};
+
+// A picture, tinted by a colour, drawn filled from the left up to fillAmount (0..1) (energy and stat bars).
+class Image : public engine::Behaviour {
+ public:
+  Sprite sprite;
+  Color color = kWhite;
+  float fillAmount = 1.0f;
+  // Resizes the object's rect to the sprite's natural size, keeping its centre.
+  void SetNativeSize();
+};
+
+// A clickable control. Its actions run on a click only while it is active, enabled and interactable.
+class Button : public engine::Behaviour {
+ public:
+  bool interactable = true;
+  // What the player reads; empty means the text of its first Text child.
+  std::string label;
+  std::vector<std::function<void()>> onClick;
+
+  void AddListener(std::function<void()> action) { onClick.push_back(std::move(action)); }
+  // The click of a player: true when the actions ran.
+  bool Click();
+  std::string displayLabel() const;
+};
+
+// A 0..1 value the player drags. Setting the value (from a drag or from code) notifies onValueChanged when
+// the value changes.
+class Slider : public engine::Behaviour {
+ public:
+  bool interactable = true;
+  std::vector<std::function<void(float)>> onValueChanged;
+
+  float value() const { return value_; }
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+  void AddListener(std::function<void(float)> action) { onValueChanged.push_back(std::move(action)); }
+
+ private:
+  float value_ = 0;
+};
+
+// A vertical or horizontal list whose content can be scrolled so that an item is in view.
+class ScrollList : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> content;
+  bool horizontal = true;
+  // Offset of the content, in pixels.
+  float scroll = 0;
+  // Scrolls so that `item` (a child of the content) is centred in the list's view.
+  void SnapTo(engine::GameObject& item);
+};
+
+// State machine of an object's look: flags and a current state that the frontend shows (a pulsing button).
+class Animator : public engine::Behaviour {
+ public:
+  void SetBool(const std::string& name, bool value) { flags_[name] = value; }
+  bool GetBool(const std::string& name) const;
+  void Play(const std::string& state) { state_ = state; }
+  void CrossFade(const std::string& state, float /*seconds*/) { state_ = state; }
+  const std::string& state() const { return state_; }
+
+ private:
+  std::map<std::string, bool> flags_;
+  std::string state_ = "Default";
+};
+
+// Plays named clips on an object's look.
+class Animation : public engine::Behaviour {
+ public:
+  std::vector<std::string> clips;
+  bool Play(const std::string& clip = "");
+  void Stop() { playing_.clear(); }
+  bool isPlaying() const { return !playing_.empty(); }
+  const std::string& playing() const { return playing_; }
+
+ private:
+  std::string playing_;
+};
+
+}  // namespace ui
