@@ -22,7 +22,7 @@ using Value = std::variant<int, float, std::string>;
 // Reads come from memory. Writes change memory at once and are written to disk by Commit(), which the frame
 // loop calls at the end of every frame: once that frame has ended a write survives the process being killed.
 // A file that is not a readable profile is set aside and the profile starts from the last good backup or
-// from defaults.
+// from defaults. Used from the frame loop's thread.
 class ProfileStore {
  public:
   // Opens (or creates) the profile at `path`; ":memory:" keeps it in memory only. Never throws for a bad or
@@ -50,7 +50,8 @@ class ProfileStore {
   std::vector<std::pair<std::string, Value>> All() const;
 
   // Writes every change since the last commit in one transaction. Returns false (and logs) when the disk
-  // refused the write; the changes stay pending and the next commit tries again.
+  // refused the write; the changes stay pending and the next commit tries again. A profile in memory has
+  // nothing to write. The destructor commits what is still pending.
   bool Commit();
   bool HasPendingChanges() const;
 
@@ -64,7 +65,8 @@ class ProfileStore {
   std::unique_ptr<Impl> impl_;
 };
 
-// The data folder: $XDG_DATA_HOME/steeldrop, else ~/.local/share/steeldrop.
+// The data folder: $XDG_DATA_HOME/steeldrop when that variable holds an absolute path, else
+// ~/.local/share/steeldrop. The folder is not created here.
 std::filesystem::path DefaultDataDir();
 
 }  // namespace store

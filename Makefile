@@ -1,0 +1,40 @@
+# The two commands of the README: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+CTEST = ctest --output-on-failure -j $(JOBS) --timeout 300
+XVFB = xvfb-run -a -s "-screen 0 1280x720x24"
+
+.PHONY: play test build test-release test-asan test-tsan bench format clean
+
+play: build
+	./build/release/src/app/steeldrop
+
+build:
+	cmake --preset release > /dev/null
+	cmake --build --preset release -j $(JOBS)
+
+# Every test: the optimised build (window tests under Xvfb), then ASan+UBSan, then TSan on the tests that
+# cross threads.
+test: test-release test-asan test-tsan
+
+test-release: build
+	cd build/release && $(CTEST) -LE window
+	cd build/release && $(XVFB) $(CTEST) -L window
+
+test-asan:
+	cmake --preset asan > /dev/null
+	cmake --build --preset asan -j $(JOBS)
+	cd build/asan && $(CTEST) -LE window
+
+test-tsan:
+	cmake --preset tsan > /dev/null
+	cmake --build --preset tsan -j $(JOBS)
+	cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(CTEST) -L threads
+
+bench: build
+	for b in build/release/bench/bench_*; do $$b; done
+
+format:
+	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,83 @@
+// Frame-loop costs. Each engine figure has a baseline in the same run: the same work done by a plain loop
+// without the engine, so the ratio shows what the engine adds.
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/routine.h"
+#include "support/test_world.h"
+
+namespace {
+
+struct Spinner : engine::Behaviour {
+  int ticks = 0;
+  void Update() override { benchmark::DoNotOptimize(++ticks); }
+};
+
+// A component with no per-frame hooks: the frame loop must not pay for it.
+struct Idle : engine::Behaviour {
+  void OnEnable() override {}
+};
+
+void BM_FrameStep(benchmark::State& state) {
+  testing_support::TestWorld w;
+  const auto n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) {
+    auto& o = w.engine.CreateObject("o");
+    o.AddComponent<Spinner>();
+    o.AddComponent<Idle>();
+  }
+  w.Frames(2);
+  for (auto _ : state) w.engine.Step(1.0 / 60.0);
+  state.counters["per_component_ns"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameStep)->Arg(1)->Arg(100)->Arg(10000);
+
+// Baseline: the same Update calls through a plain vector of pointers.
+void BM_PlainUpdateLoop(benchmark::State& state) {
+  testing_support::TestWorld w;
+  std::vector<engine::Component*> components;
+  for (int i = 0; i < state.range(0); ++i) components.push_back(&w.engine.CreateObject("o").AddComponent<Spinner>());
+  for (auto _ : state)
+    for (auto* c : components) c->Update();
+  state.counters["per_component_ns"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                          benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainUpdateLoop)->Arg(1)->Arg(100)->Arg(10000);
+
+engine::Routine EveryFrame(int& resumes) {
+  for (;;) {
+    co_await engine::NextFrame();
+    benchmark::DoNotOptimize(++resumes);
+  }
+}
+
+struct Runner : engine::Behaviour {};
+
+// Resuming waiting routines: 1000 routines that each wait one frame.
+void BM_RoutineResume(benchmark::State& state) {
+  testing_support::TestWorld w;
+  auto& runner = w.engine.CreateObject("r").AddComponent<Runner>();
+  int resumes = 0;
+  for (int i = 0; i < 1000; ++i) runner.StartCoroutine(EveryFrame(resumes));
+  for (auto _ : state) w.engine.routines().ResumeReady(), ++w.engine.time().frameCount;
+  state.counters["per_resume_ns"] =
+      benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RoutineResume);
+
+// Baseline: 1000 std::function calls doing the same work.
+void BM_PlainCallbacks(benchmark::State& state) {
+  int resumes = 0;
+  std::vector<std::function<void()>> callbacks(1000, [&resumes] { benchmark::DoNotOptimize(++resumes); });
+  for (auto _ : state)
+    for (auto& c : callbacks) c();
+  state.counters["per_resume_ns"] =
+      benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainCallbacks);
+
+}  // namespace
