@@ -1,0 +1,10 @@
+#include "scenes/game_scenes.h"
+
+#include "platform/engine/engine.h"
+#include "scenes/main_menu_scene.h"
+#include "scenes/splash_scene.h"
+
+void RegisterGameScenes(engine::Engine& engine) {
+  engine.scenes().Register(0, "Splash", BuildSplashScene);
+  engine.scenes().Register(1, "MainMenu", BuildMainMenuScene);
+}

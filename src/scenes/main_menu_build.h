@@ -1,0 +1,42 @@
+#pragma once
+
+#include "frontend/menus_script_handler.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+
+class SoundManager_Script;
+
+// What the builders of the "MainMenu" scene share while they build: the canvas every screen hangs under,
+// the controller whose fields they fill, the sound manager, and the screens built so far that later ones
+// refer to.
+struct MainMenuBuild {
+  engine::Engine& engine;
+  engine::GameObject& canvas;
+  Menus_Script_Handler& menu;
+  SoundManager_Script& sound;
+  // Set by BuildMainPanel.
+  engine::GameObject* mainPanel = nullptr;
+  // Set by BuildStorePanel.
+  engine::GameObject* storePanel = nullptr;
+};
+
+// One part of the menu: builds its screens under `b.canvas` and fills the controller's fields for them.
+using MainMenuPart = void (*)(MainMenuBuild& b);
+
+// The parts, each in its own file.
+void BuildBackdrop(MainMenuBuild& b);
+void BuildMainPanel(MainMenuBuild& b);
+void BuildStorePanel(MainMenuBuild& b);
+void BuildSettingsDialog(MainMenuBuild& b);
+void BuildAboutDialog(MainMenuBuild& b);
+void BuildCoinAnimations(MainMenuBuild& b);
+void BuildLoadingCover(MainMenuBuild& b);
+void BuildWeaponScreen(MainMenuBuild& b);
+// After BuildWeaponScreen: the store opens over the weapon screen, which it finds through the menu.
+void BuildSuppliesStore(MainMenuBuild& b);
+void BuildDailyBonus(MainMenuBuild& b);
+void BuildRewardCalendar(MainMenuBuild& b);
+// After BuildSettingsDialog: the settings dialog's rate button opens the rating panel.
+void BuildRating(MainMenuBuild& b);
+void BuildConsent(MainMenuBuild& b);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+
+// The sound manager's clips, the same in every scene that brings a manager.
+namespace sound_content {
+
+inline const engine::AudioClip kMenuMusic{"menu_music", 96.0};
+inline const engine::AudioClip kGameplayMusic{"gameplay_music", 128.0};
+inline const engine::AudioClip kButtonClick{"button_click", 0.15};
+inline const engine::AudioClip kEnemyDeath{"enemy_death", 1.2};
+inline const engine::AudioClip kLevelFail{"level_fail", 3.5};
+inline const engine::AudioClip kLevelComplete{"level_complete", 4.0};
+inline const engine::AudioClip kChanChan{"chanchan", 1.4};
+
+}  // namespace sound_content

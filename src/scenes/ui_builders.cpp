@@ -1,0 +1,51 @@
+#include "scenes/ui_builders.h"
+
+namespace scene_ui {
+
+ui::RectTransform& Layout(engine::GameObject& object) {
+  auto* rect = object.GetComponent<ui::RectTransform>();
+  return rect ? *rect : object.AddComponent<ui::RectTransform>();
+}
+
+engine::GameObject& MakeGroup(engine::GameObject& parent, std::string name) {
+  auto& object = parent.CreateChild(std::move(name));
+  object.AddComponent<ui::RectTransform>().Stretch();
+  return object;
+}
+
+ui::Panel& MakePanel(engine::GameObject& parent, std::string name, ui::Color color) {
+  auto& panel = MakeGroup(parent, std::move(name)).AddComponent<ui::Panel>();
+  panel.color = color;
+  return panel;
+}
+
+ui::Text& MakeText(engine::GameObject& parent, std::string name, std::string text, float fontSize,
+                   ui::Color color) {
+  auto& widget = MakeGroup(parent, std::move(name)).AddComponent<ui::Text>();
+  widget.text = std::move(text);
+  widget.fontSize = fontSize;
+  widget.color = color;
+  return widget;
+}
+
+ui::Image& MakeImage(engine::GameObject& parent, std::string name, ui::Sprite sprite) {
+  auto& image = MakeGroup(parent, std::move(name)).AddComponent<ui::Image>();
+  image.sprite = std::move(sprite);
+  return image;
+}
+
+ui::Button& MakeButton(engine::GameObject& parent, std::string name, std::string label,
+                       std::function<void()> action) {
+  auto& button = MakeGroup(parent, std::move(name)).AddComponent<ui::Button>();
+  button.label = std::move(label);
+  if (action) button.AddListener(std::move(action));
+  return button;
+}
+
+ui::Slider& MakeSlider(engine::GameObject& parent, std::string name, std::function<void(float)> action) {
+  auto& slider = MakeGroup(parent, std::move(name)).AddComponent<ui::Slider>();
+  if (action) slider.AddListener(std::move(action));
+  return slider;
+}
+
+}  // namespace scene_ui

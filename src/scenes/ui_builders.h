@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/ui/color.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/widgets.h"
+
+// Small makers of interface objects for the scene builders. Each creates a child of `parent` with a rect
+// (filling the parent until the caller places it) and the widget, and returns the widget.
+namespace scene_ui {
+
+inline constexpr ui::Color kBackdrop{0.05f, 0.06f, 0.09f, 1.0f};
+inline constexpr ui::Color kPanel{0.1f, 0.12f, 0.16f, 0.92f};
+inline constexpr ui::Color kDialog{0.16f, 0.18f, 0.24f, 0.97f};
+inline constexpr ui::Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
+inline constexpr ui::Color kMuted{0.7f, 0.72f, 0.78f, 1.0f};
+
+// The rect of an interface object made by these helpers.
+ui::RectTransform& Layout(engine::GameObject& object);
+template <class W>
+ui::RectTransform& Layout(W& widget) {
+  return Layout(widget.gameObject());
+}
+
+// An object with a rect and no widget of its own (a group of widgets).
+engine::GameObject& MakeGroup(engine::GameObject& parent, std::string name);
+ui::Panel& MakePanel(engine::GameObject& parent, std::string name, ui::Color color = kPanel);
+ui::Text& MakeText(engine::GameObject& parent, std::string name, std::string text, float fontSize = 24,
+                   ui::Color color = ui::kWhite);
+ui::Image& MakeImage(engine::GameObject& parent, std::string name, ui::Sprite sprite);
+ui::Button& MakeButton(engine::GameObject& parent, std::string name, std::string label,
+                       std::function<void()> action);
+ui::Slider& MakeSlider(engine::GameObject& parent, std::string name, std::function<void(float)> action);
+
+// A button action that calls `op(args...)` on `target` while it is alive.
+template <class T, class... Params, class... Args>
+std::function<void()> Call(T& target, void (T::*op)(Params...), Args... args) {
+  engine::Ref<T> ref(&target);
+  return [ref, op, args...] {
+    if (ref) (ref.get()->*op)(args...);
+  };
+}
+
+// Several actions run in order by one click.
+inline std::function<void()> Then(std::function<void()> first, std::function<void()> second) {
+  return [first = std::move(first), second = std::move(second)] {
+    first();
+    second();
+  };
+}
+
+}  // namespace scene_ui
