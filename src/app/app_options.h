@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;
+  std::string script;      // commands from this file, then exit
+  std::string profile;     // the profile file; default <data dir>/profile.sqlite3
+  std::string data_dir;    // default $XDG_DATA_HOME/steeldrop or ~/.local/share/steeldrop
+  std::uint32_t seed = 1;  // the simulated ad network's fills
+  bool quiet = false;      // keep the engine log off stderr
+  std::optional<double> ads_fill;
+  std::optional<double> ads_latency;
+  std::optional<std::string> ads_answer;
+  bool ads_always_ready = false;
+  // Window frontend.
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  std::string screenshot;  // save the window's frame to this PNG after the script (window test)
+};
+
+// Parses the command line. Returns the exit code when the program should stop at once (--help: 0, bad
+// options: 2), having printed what to say.
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,84 @@
+#include "app/game_runtime.h"
+
+#include <system_error>
+
+#include "ads/ad_mob_manager.h"
+#include "ads/fb_analytics.h"
+#include "scenes/game_scenes.h"
+
+namespace app {
+namespace {
+
+adsdk::NetworkSettings AdSettings(const AppOptions& o) {
+  adsdk::NetworkSettings s;
+  s.seed = o.seed;
+  if (o.ads_fill) s.fill_rate = *o.ads_fill;
+  if (o.ads_latency) s.latency = *o.ads_latency;
+  // A player in the window answers ads on their overlay; the console watches them unless told otherwise.
+  s.answer = o.headless ? adsdk::AnswerMode::Watch : adsdk::AnswerMode::Ask;
+  if (o.ads_answer) s.answer = adsdk::ParseAnswerMode(*o.ads_answer).value_or(s.answer);
+  return s;
+}
+
+// The data folder, created if needed; empty when it cannot be made (the game then keeps nothing).
+std::filesystem::path PrepareDataDir(const AppOptions& o, engine::Log& log) {
+  std::filesystem::path dir = o.data_dir.empty() ? store::DefaultDataDir() : std::filesystem::path(o.data_dir);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec || !std::filesystem::is_directory(dir)) {
+    log.Write("Data folder " + dir.string() + " cannot be created (" + ec.message() +
+              "): progress will not be saved this time");
+    return {};
+  }
+  return dir;
+}
+
+}  // namespace
+
+GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, engine::VideoPlayer* video)
+    : log_(4096, !options.quiet),
+      data_dir_(PrepareDataDir(options, log_)),
+      device_(log_),
+      links_(log_),
+      ads_(AdSettings(options)) {
+  std::string profile_path = options.profile;
+  if (profile_path.empty()) profile_path = data_dir_.empty() ? ":memory:" : (data_dir_ / "profile.sqlite3").string();
+  profile_ = store::ProfileStore::Open(profile_path, log_);
+
+  engine::DeviceServices device{&device_, &device_, &links_, video ? video : &device_, &device_, &device_};
+  engine_ = std::make_unique<engine::Engine>(
+      engine::EngineServices{.log = &log_, .profile = profile_.get(), .audio = &audio, .device = device});
+  analytics_ = std::make_unique<analytics::AnalyticsService>(engine_->mainThread(), log_, data_dir_);
+
+  adsdk::SetCurrentNetwork(&ads_);
+  FbAnalytics::SetService(analytics_.get());
+  AdMobManager::alwaysAvailableForDevelopment = options.ads_always_ready;
+  RegisterGameScenes(*engine_);
+}
+
+GameRuntime::~GameRuntime() {
+  Shutdown();
+  engine_.reset();  // the game's objects go before the services they use
+  FbAnalytics::SetService(nullptr);
+  adsdk::SetCurrentNetwork(nullptr);
+}
+
+void GameRuntime::Start() { engine_->LoadScene(0); }
+
+void GameRuntime::Frame(double seconds, bool settle) {
+  engine_->Step(seconds);
+  ads_.AdvanceTo(engine_->time().realtimeSinceStartup);
+  if (settle) {
+    ads_.WaitIdle();
+    analytics_->WaitIdle();
+  }
+}
+
+void GameRuntime::Shutdown() {
+  if (shut_down_) return;
+  shut_down_ = true;
+  engine_->ApplicationQuit();
+  profile_->Commit();
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/app_options.h"
+#include "platform/adsdk/simulated_ad_network.h"
+#include "platform/analytics/analytics_service.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/system_device.h"
+#include "platform/store/profile_store.h"
+
+namespace app {
+
+// Everything a run of the game needs, chosen once at start-up: the log, the profile, the device services,
+// the simulated ad network, the analytics service and the engine with the game's scenes registered.
+// The frontend (console or window) brings the audio output and, for the window, the video player.
+class GameRuntime {
+ public:
+  GameRuntime(const AppOptions& options, engine::AudioOutput& audio, engine::VideoPlayer* video = nullptr);
+  ~GameRuntime();
+
+  engine::Engine& engine() { return *engine_; }
+  engine::Log& log() { return log_; }
+  adsdk::SimulatedAdNetwork& ads() { return ads_; }
+  analytics::AnalyticsService& analytics() { return *analytics_; }
+
+  // Starts the game at the splash (the load happens in the first frame).
+  void Start();
+  // One frame of `seconds`. With `settle`, waits until the ad network and the analytics service have
+  // delivered everything due, so that headless runs are reproducible.
+  void Frame(double seconds, bool settle);
+  // Leaves cleanly: quit notifications, then the profile is written.
+  void Shutdown();
+
+ private:
+  engine::Log log_;
+  std::filesystem::path data_dir_;
+  std::unique_ptr<store::ProfileStore> profile_;
+  engine::ConsoleDevice device_;
+  engine::SystemLinkOpener links_;
+  adsdk::SimulatedAdNetwork ads_;
+  std::unique_ptr<analytics::AnalyticsService> analytics_;
+  std::unique_ptr<engine::Engine> engine_;
+  bool shut_down_ = false;
+};
+
+}  // namespace app

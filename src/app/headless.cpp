@@ -1,0 +1,54 @@
+#include "app/headless.h"
+
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+#include "app/ad_commands.h"
+#include "app/console.h"
+#include "app/game_runtime.h"
+#include "platform/audio/audio_output.h"
+
+namespace app {
+
+int RunHeadless(const AppOptions& options) {
+  std::ifstream script;
+  if (!options.script.empty()) {
+    script.open(options.script);
+    if (!script) {
+      std::cerr << "error: cannot read the script " << options.script << "\n";
+      return 2;
+    }
+  }
+  engine::SilentAudioOutput audio;
+  GameRuntime runtime(options, audio);
+  Console console(runtime.engine(), [&runtime] { runtime.Frame(Console::kFrameSeconds, true); });
+  AddAdCommands(console, runtime.ads());
+  console.AddCommand("events", "events                  the analytics events sent in this run",
+                     [&runtime](const Console::Args&, std::ostream& out) {
+                       for (const auto& event : runtime.analytics().Events()) out << "event " << event.name << "\n";
+                     });
+
+  // The console has no video to show: it runs the splash until it hands over to the main menu (a few
+  // frames), so that commands start on the menu.
+  runtime.Start();
+  constexpr int kMaxSplashFrames = 600;
+  for (int i = 0; i < kMaxSplashFrames && (i < 2 || runtime.engine().activeSceneIndex() == 0); ++i)
+    runtime.Frame(Console::kFrameSeconds, true);
+
+  std::istream& in = options.script.empty() ? std::cin : script;
+  const bool interactive = options.script.empty() && isatty(STDIN_FILENO);
+  if (interactive) std::cout << "Steel Drop console. Type help for the commands, quit to leave.\n";
+  std::string line;
+  while (!console.quit()) {
+    if (interactive) std::cout << "> " << std::flush;
+    if (!std::getline(in, line)) break;
+    if (!options.script.empty() && !line.empty() && line[0] != '#') std::cout << "> " << line << "\n";
+    console.Execute(line, std::cout);
+    std::cout.flush();
+  }
+  runtime.Shutdown();
+  return 0;
+}
+
+}  // namespace app
