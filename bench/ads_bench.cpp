@@ -1,0 +1,60 @@
+// The ad manager's each-frame step when nothing is waiting to be paid: it runs every frame of the game, so it
+// should cost about what an empty Update costs. Both are called the way the frame loop calls them, through
+// the component, in the same benchmark; "vs_empty" is the ratio of the two for this run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "ads/ad_mob_manager.h"
+#include "platform/adsdk/simulated_ad_network.h"
+#include "support/test_world.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct EmptyUpdate : engine::Behaviour {
+  void Update() override {}
+};
+
+void BM_AdManagerUpdateAgainstAnEmptyUpdate(benchmark::State& state) {
+  constexpr int kCalls = 1000;
+  adsdk::SimulatedAdNetwork network;
+  adsdk::SetCurrentNetwork(&network);
+  testing_support::TestWorld world;
+  engine::Component& manager = world.engine.CreateObject("AdMobManager").AddComponent<AdMobManager>();
+  engine::Component& empty = world.engine.CreateObject("Empty").AddComponent<EmptyUpdate>();
+  engine::Component* volatile manager_ptr = &manager;  // keeps both calls virtual, as in the frame loop
+  engine::Component* volatile empty_ptr = &empty;
+
+  // Each loop runs first on every other iteration, so neither gains from going second.
+  auto time_calls = [](engine::Component* c) {
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kCalls; ++i) c->Update();
+    return Clock::now() - start;
+  };
+  Clock::duration manager_time{}, empty_time{};
+  bool manager_first = true;
+  for (auto _ : state) {
+    Clock::duration managed, emptied;
+    if (manager_first) {
+      managed = time_calls(manager_ptr);
+      emptied = time_calls(empty_ptr);
+    } else {
+      emptied = time_calls(empty_ptr);
+      managed = time_calls(manager_ptr);
+    }
+    manager_first = !manager_first;
+    manager_time += managed;
+    empty_time += emptied;
+    state.SetIterationTime(std::chrono::duration<double>(managed).count());
+  }
+  const double calls = static_cast<double>(state.iterations()) * kCalls;
+  state.counters["manager_ns"] = std::chrono::duration<double, std::nano>(manager_time).count() / calls;
+  state.counters["empty_ns"] = std::chrono::duration<double, std::nano>(empty_time).count() / calls;
+  state.counters["vs_empty"] =
+      static_cast<double>(manager_time.count()) / static_cast<double>(empty_time.count());
+}
+BENCHMARK(BM_AdManagerUpdateAgainstAnEmptyUpdate)->UseManualTime();
+
+}  // namespace
