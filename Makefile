@@ -27,7 +27,7 @@ test-asan:
 
 test-tsan:
 	cmake --preset tsan > /dev/null
-	cmake --build --preset tsan -j $(JOBS)
+	cmake --build --preset tsan -j $(JOBS) --target thread_tests
 	cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(CTEST) -L threads
 
 bench: build
