@@ -1,8 +1,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/menus_script_handler.h"
 #include "ads/nimbo_ads_manager.h"
+#include "frontend/menus_script_handler.h"
 #include "loadout/character_halloween_sel.h"
 #include "loadout/robot_selection_handler.h"
 #include "platform/engine/engine.h"
@@ -14,6 +14,9 @@
 // selection of the campaign in force (MyGameConstants::HalloweenMode).
 
 namespace {
+
+// A mission can only be launched with at least two bars: a failed mission costs two.
+constexpr int kLaunchEnergyBars = 2;
 
 struct Campaign {
   const std::vector<engine::Ref<engine::GameObject>>& levels;
@@ -67,6 +70,8 @@ void Menus_Script_Handler::playButton_newHalloween() {
 void Menus_Script_Handler::playButton() {
   PlayClickSound();
   SetShown(robotSelection, false);
+  // The Halloween screen's Select leads here too, and its screen must not stay over the level selection.
+  if (CharacterHalloweenSel::chs) CharacterHalloweenSel::chs->gameObject().SetActive(false);
   SetShown(main_menu_screen, false);
   StartCoroutine(GameStoryPlayed());
 }
@@ -155,7 +160,8 @@ void Menus_Script_Handler::Launch(int levelNumber, bool halloween) {
                  levelNumber);
   if (!halloween) NimboAdsManager::ShowInterstitialAd();
   // A refused load (logged by the engine) leaves the player on the level selection, not under the cover.
-  if (!engine().LoadScene(halloween ? "GamePlay Halloween" : "GamePlay")) SetShown(loadingScreenObject, false);
+  if (!engine().LoadScene(halloween ? "GamePlay Halloween" : "GamePlay"))
+    SetShown(loadingScreenObject, false);
 }
 
 void Menus_Script_Handler::HalloweenModeUnlockChecker() {

@@ -49,6 +49,8 @@ void Menus_Script_Handler::Awake() {
   }
   CheckEnergy();
   SetShown(Env, true);
+  // The menu opens on the player's balance (the main panel and the store panel show it from the start).
+  UpdateMMCoins();
 }
 
 void Menus_Script_Handler::Start() {
@@ -78,7 +80,7 @@ void Menus_Script_Handler::Start() {
 void Menus_Script_Handler::LateUpdate() {
   // The device back key asks for an interstitial; the menu never quits the app by itself.
   if (!engine().input().GetKeyDown(engine::Key::Escape)) return;
-  if (inLevelSelection || inLevelSelectionHalloween) return;
+  if (CloseLevelSelectionOnBackKey()) return;
   engine().log().Write("Interstitial Call Sent Now Show Ad = AppExit Interstitial");
   NimboAdsManager::ShowInterstitialAd();
 }

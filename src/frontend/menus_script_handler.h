@@ -115,6 +115,8 @@ class Menus_Script_Handler : public engine::Behaviour {
   engine::Routine GameStoryPlayed();
   // The level branch of RewardedVideoComplete: one more level of the current campaign.
   void RewardedUnlockLevel();
+  // The back key while a level-selection panel is open closes it; false when none is open.
+  bool CloseLevelSelectionOnBackKey();
 
   // --- timed routines
   engine::Routine loadScreenDisplay();
@@ -123,6 +125,7 @@ class Menus_Script_Handler : public engine::Behaviour {
  private:
   void OpenLink(const std::string& url);
   void ShowCoinBalance(int coins);
+  void Launch(int levelNumber, bool halloween);
 
   static std::vector<int> rewardTable_;
 };

@@ -40,3 +40,7 @@ void BuildRewardCalendar(MainMenuBuild& b);
 // After BuildSettingsDialog: the settings dialog's rate button opens the rating panel.
 void BuildRating(MainMenuBuild& b);
 void BuildConsent(MainMenuBuild& b);
+void BuildLevelSelections(MainMenuBuild& b);
+void BuildCharacterScreens(MainMenuBuild& b);
+// After BuildMainPanel: the energy bar sits on the main panel.
+void BuildEnergy(MainMenuBuild& b);

@@ -20,11 +20,14 @@ constexpr MainMenuPart kParts[] = {
     BuildStorePanel,
     // Full screens that replace the main panel go here: level selection, character screens, weapon screen
     // and store.
+    BuildLevelSelections,
+    BuildCharacterScreens,
     BuildWeaponScreen,
     BuildSuppliesStore,
     BuildSettingsDialog,
     BuildAboutDialog,
     // Dialogs over the main panel go here: energy, daily bonus, reward calendar, consent, rating.
+    BuildEnergy,
     BuildDailyBonus,
     BuildRewardCalendar,
     BuildRating,

@@ -1,0 +1,64 @@
+#include "loadout/robot_selection_handler.h"
+
+#include <cstddef>
+
+#include "frontend/menus_script_handler.h"
+#include "platform/engine/engine.h"
+#include "profile/click_sound.h"
+#include "profile/my_game_constants.h"
+
+namespace {
+
+constexpr double kCoinAnimationSeconds = 2.5;
+
+}  // namespace
+
+const CharacterScreenTraits RobotSelectionHandler::kTraits = {
+    .firstVisitKey = MyGameConstants::RobotSelectionFirstTime,
+    .ownershipKeys = {MyGameConstants::robot1, MyGameConstants::robot2, MyGameConstants::robot3,
+                      MyGameConstants::robot4, MyGameConstants::robot5},
+    .lastSelectedKey = MyGameConstants::prev_robot,
+    .missionCharacterKey = MyGameConstants::characterPrefs,
+    .halloweenOnSelect = false,
+    .rightArrowUpTo = 3,
+    .walksToLastCharacter = false,
+    .logsShownIndex = true,
+    .selectInInteractables = false,
+};
+
+engine::Ref<RobotSelectionHandler> RobotSelectionHandler::rsh;
+
+void RobotSelectionHandler::Awake() {
+  rsh = this;
+  CharacterScreen::Awake();
+}
+
+void RobotSelectionHandler::OnEnable() {
+  // A coin animation's hiding routine stops when the screen is hidden; it must not greet the next showing.
+  SetShown(coinsAnim, false);
+  CharacterScreen::OnEnable();
+}
+
+void RobotSelectionHandler::OpenCharacter(int index) {
+  PlayClickSound();
+  ShowCharacter(index);
+}
+
+void RobotSelectionHandler::HighlightCharacterButton(int index) {
+  for (std::size_t i = 0; i < characterButtons.size(); ++i) {
+    const auto& button = characterButtons[i];
+    if (!button) continue;
+    if (engine::GameObject* highlight = button->GetChild(0))
+      highlight->SetActive(static_cast<int>(i) == index);
+  }
+}
+
+void RobotSelectionHandler::OnVideoCoins() {
+  if (gameObject().activeInHierarchy()) StartCoroutine(coinAnimRoutine());
+}
+
+engine::Routine RobotSelectionHandler::coinAnimRoutine() {
+  SetShown(coinsAnim, true);
+  co_await engine::WaitForSeconds(kCoinAnimationSeconds);
+  SetShown(coinsAnim, false);
+}
