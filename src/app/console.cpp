@@ -9,6 +9,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/store/profile_store.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_query.h"
 #include "platform/ui/widgets.h"
 
@@ -144,6 +145,13 @@ void Console::Press(const Args& args, std::ostream& out) {
     return;
   }
   const std::string object = button->gameObject().name();
+  // A player's finger lands on the middle of the button; whatever is drawn over it there takes the touch.
+  const glm::vec2 centre = button->gameObject().GetComponent<ui::RectTransform>()->canvasRect().center();
+  if (ui::ButtonAt(engine_, centre) != button) {
+    const engine::GameObject* cover = ui::TopmostAt(engine_, centre);
+    out << "error: " << object << " is covered by " << (cover ? cover->name() : "nothing") << "\n";
+    return;
+  }
   const bool interactable = button->interactable;
   engine::Ref<ui::Button> target = button;
   engine_.PostInputAction([target] {
@@ -164,6 +172,15 @@ void Console::Slide(const Args& args, std::ostream& out) {
   if (!slider) {
     out << "error: no visible slider named \"" << name << "\"\n";
     return;
+  }
+  const glm::vec2 centre = slider->gameObject().GetComponent<ui::RectTransform>()->canvasRect().center();
+  if (const engine::GameObject* cover = ui::TopmostAt(engine_, centre); cover != &slider->gameObject()) {
+    bool inside = false;  // the slider's own handle or fill is fine
+    for (const engine::GameObject* o = cover; o && !inside; o = o->parent()) inside = o == &slider->gameObject();
+    if (!inside) {
+      out << "error: " << name << " is covered by " << (cover ? cover->name() : "nothing") << "\n";
+      return;
+    }
   }
   engine::Ref<ui::Slider> target = slider;
   const bool interactable = slider->interactable;

@@ -78,6 +78,17 @@ TEST_F(ConsoleFixture, PressClicksByNameOrLabelAsAPlayerWould) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ConsoleFixture, AButtonCoveredByAnotherScreenCannotBePressed) {
+  auto& cover = w.engine.CreateObject("cover");
+  cover.AddComponent<ui::RectTransform>().Stretch();
+  cover.AddComponent<ui::Panel>();
+  EXPECT_EQ(Run("press addOne"), "error: addOne is covered by cover\n");
+  EXPECT_EQ(clicks, 0);
+  cover.SetActive(false);
+  EXPECT_EQ(Run("press addOne"), "pressed addOne\n");
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ConsoleFixture, SlideDragsTheSliderAndNotifies) {
   EXPECT_EQ(Run("slide volume 0.3"), "slider volume 0.30\n");
   EXPECT_FLOAT_EQ(last_slide, 0.3f);
