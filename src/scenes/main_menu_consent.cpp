@@ -22,7 +22,8 @@ void BuildConsent(MainMenuBuild& b) {
   Layout(box).Centre(0.5f, 0.5f, 720, 420);
   Layout(scene_ui::MakeText(box, "consentTitle", kConsentTitle, 40, scene_ui::kGold)).Place(0, 20, 720, 56);
   Layout(scene_ui::MakeText(box, "consentText", kConsentText, 26)).Place(30, 90, 660, 130);
-  Layout(scene_ui::MakeButton(box, "openPrivacyPolicy", "Privacy Policy", Call(consent, &C::openPrivacyPolicy)))
+  Layout(
+      scene_ui::MakeButton(box, "openPrivacyPolicy", "Privacy Policy", Call(consent, &C::openPrivacyPolicy)))
       .Place(60, 236, 280, 52);
   Layout(scene_ui::MakeButton(box, "openTermPolicy", "Terms", Call(consent, &C::openTermPolicy)))
       .Place(380, 236, 280, 52);

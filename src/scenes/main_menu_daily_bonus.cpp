@@ -44,7 +44,8 @@ void BuildDailyBonus(MainMenuBuild& b) {
                            " hours!\nYour first bonus pays " + std::to_string(kFirstBonusCoins) + " coins.";
   Layout(scene_ui::MakeText(panel, "bonusText", text, 26)).Place(30, 90, 540, 110);
   BuildCoinLabel(panel, 200, 210);
-  auto& collect = scene_ui::MakeButton(panel, "collect", "Collect", Call(bonus, &DailyBonusHandler::DailyBonus));
+  auto& collect =
+      scene_ui::MakeButton(panel, "collect", "Collect", Call(bonus, &DailyBonusHandler::DailyBonus));
   Layout(collect).Place(60, 300, 220, 64);
   bonus.collect = &collect.gameObject();
   engine::Ref<engine::GameObject> shownPanel = &panel;

@@ -14,9 +14,9 @@ struct WeaponEntry {
   int price;          // cash
 };
 inline constexpr WeaponEntry kWeapons[] = {
-    {"Pistol", "weapon_pistol", 0},      {"Shotgun", "weapon_shotgun", 2500},
-    {"MP5", "weapon_mp5", 4750},         {"AK47", "weapon_ak47", 8000},
-    {"M4", "weapon_m4", 12000},          {"Sniper Rifle", "weapon_sniper_rifle", 15000},
+    {"Pistol", "weapon_pistol", 0}, {"Shotgun", "weapon_shotgun", 2500},
+    {"MP5", "weapon_mp5", 4750},    {"AK47", "weapon_ak47", 8000},
+    {"M4", "weapon_m4", 12000},     {"Sniper Rifle", "weapon_sniper_rifle", 15000},
 };
 inline constexpr const char* kNotEnoughCashText = "Not enough cash for this weapon.";
 
@@ -39,10 +39,8 @@ struct RewardEntry {
   const char* sprite;
 };
 inline constexpr RewardEntry kCalendarRewards[] = {
-    {"Coins", 600, "reward_coins_small"},
-    {"New Character", 0, "reward_character"},
-    {"Coins", 1000, "reward_coins_medium"},
-    {"Character for a Video", 0, "reward_character_video"},
+    {"Coins", 600, "reward_coins_small"},   {"New Character", 0, "reward_character"},
+    {"Coins", 1000, "reward_coins_medium"}, {"Character for a Video", 0, "reward_character_video"},
     {"Coins", 3000, "reward_coins_large"},
 };
 inline constexpr bool kCalendarShowsRewardNames = true;

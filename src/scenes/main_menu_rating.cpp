@@ -1,7 +1,6 @@
 #include <string>
 
 #include "frontend/handle_rate_us.h"
-#include "frontend/menus_script_handler.h"
 #include "profile/click_sound.h"
 #include "scenes/main_menu_build.h"
 #include "scenes/main_menu_economy_content.h"
@@ -19,14 +18,15 @@ void BuildStars(R& rating, engine::GameObject& panel) {
     auto& star = scene_ui::MakeButton(panel, "StarClicked(" + std::to_string(i) + ")", std::to_string(i),
                                       Call(rating, &R::StarClicked, i));
     Layout(star).Place(45 + (i - 1) * 110.0f, 150, 90, 90);
-    auto& picture = scene_ui::MakeImage(star.gameObject(), "Stars[" + std::to_string(i - 1) + "]", rating.whiteStar);
+    auto& picture =
+        scene_ui::MakeImage(star.gameObject(), "Stars[" + std::to_string(i - 1) + "]", rating.whiteStar);
     rating.Stars.emplace_back(&picture);
   }
 }
 
 }  // namespace
 
-// The rating panel, opened by the settings dialog's rate button (which closes the settings dialog).
+// The rating panel, opened over the settings dialog by its rate button.
 void BuildRating(MainMenuBuild& b) {
   using namespace economy_content;
   auto& panel = scene_ui::MakePanel(b.canvas, "rateUs_Panel", scene_ui::kDialog).gameObject();
@@ -45,31 +45,25 @@ void BuildRating(MainMenuBuild& b) {
   rate.gameObject().SetActive(false);
   rating.RateUsButton = &rate.gameObject();
   engine::Ref<engine::GameObject> shown = &panel;
-  auto& later = scene_ui::MakeButton(panel, "closeRateUs", "Later",
-                                     scene_ui::Then(
-                                         [shown] {
-                                           PlayClickSound();
-                                           SetShown(shown, false);
-                                         },
-                                         Call(b.menu, &Menus_Script_Handler::HideBigBanner)));
+  auto& later = scene_ui::MakeButton(panel, "closeRateUs", "Later", [shown] {
+    PlayClickSound();
+    SetShown(shown, false);
+  });
   Layout(later).Place(340, 300, 240, 64);
 
   auto& thanks = scene_ui::MakePanel(panel, "ThanksNote", scene_ui::kDialog).gameObject();
   thanks.SetActive(false);
   rating.ThanksNote = &thanks;
   Layout(scene_ui::MakeText(thanks, "thanksText", kThanksText, 32, scene_ui::kGold)).Place(20, 120, 600, 60);
-  Layout(scene_ui::MakeButton(thanks, "DismisThanksNote", "OK",
-                              scene_ui::Then(Call(rating, &R::DismisThanksNote),
-                                             Call(b.menu, &Menus_Script_Handler::HideBigBanner))))
+  Layout(scene_ui::MakeButton(thanks, "DismisThanksNote", "OK", Call(rating, &R::DismisThanksNote)))
       .Place(220, 300, 200, 64);
 
-  // The settings dialog's rate button opens the panel afresh.
+  // The settings dialog's rate button opens the panel over the settings, without an old thank-you note.
   if (!b.menu.rateusButton) return;
   auto* button = b.menu.rateusButton->GetComponent<ui::Button>();
   if (!button) return;
-  engine::Ref<engine::GameObject> settings = b.menu.settings_Dialoug, note = &thanks;
-  button->AddListener([shown, settings, note] {
-    SetShown(settings, false);
+  engine::Ref<engine::GameObject> note = &thanks;
+  button->AddListener([shown, note] {
     SetShown(note, false);
     SetShown(shown, true);
   });

@@ -99,7 +99,8 @@ void BuildRewardCalendar(MainMenuBuild& b) {
   auto& canvas = scene_ui::MakePanel(holder, "canvas", scene_ui::kDialog).gameObject();
   Layout(canvas).Centre(0.5f, 0.5f, 1000, 560);
   panelUi.canvas = &canvas;
-  Layout(scene_ui::MakeText(canvas, "calendarTitle", "Daily Rewards", 40, scene_ui::kGold)).Place(0, 16, 1000, 56);
+  Layout(scene_ui::MakeText(canvas, "calendarTitle", "Daily Rewards", 40, scene_ui::kGold))
+      .Place(0, 16, 1000, 56);
   Layout(scene_ui::MakeImage(canvas, "coinIcon", {"coin", {36, 36}})).Place(30, 26, 36, 36);
   auto& coins = scene_ui::MakeText(canvas, "totalCoinsText", "0", 28, scene_ui::kGold);
   coins.align = ui::TextAlign::Left;

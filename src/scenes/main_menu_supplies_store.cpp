@@ -21,7 +21,8 @@ void BuildResultDialog(S& store, engine::GameObject& panel) {
   auto& warning = scene_ui::MakeText(dialog, "WarningText", "", 28);
   Layout(warning).Place(20, 40, 600, 100);
   store.WarningText = &warning;
-  Layout(scene_ui::MakeButton(dialog, "WarningDialogue(false)", "OK", Call(store, &S::WarningDialogue, false)))
+  Layout(
+      scene_ui::MakeButton(dialog, "WarningDialogue(false)", "OK", Call(store, &S::WarningDialogue, false)))
       .Place(220, 170, 200, 60);
 }
 
@@ -38,7 +39,8 @@ void BuildSuppliesStore(MainMenuBuild& b) {
   store.priceOfHealth = kDoubleHealthPrice;
   store.priceOfGernades = kThreeGrenadesPrice;
 
-  Layout(scene_ui::MakeText(panel, "suppliesTitle", "Supplies", 48, scene_ui::kGold)).Centre(0.5f, 0.08f, 600, 64);
+  Layout(scene_ui::MakeText(panel, "suppliesTitle", "Supplies", 48, scene_ui::kGold))
+      .Centre(0.5f, 0.08f, 600, 64);
   auto& cash = scene_ui::MakeText(panel, "cashText", "0", 30, scene_ui::kGold);
   Layout(cash).Place(900, 36, 340, 40);
   store.cashText = &cash;
@@ -46,14 +48,16 @@ void BuildSuppliesStore(MainMenuBuild& b) {
   Layout(grenades).Place(900, 84, 340, 40);
   store.gernadeText = &grenades;
   Layout(scene_ui::MakeText(panel, "cashLabel", "Cash", 24, scene_ui::kMuted)).Place(760, 36, 140, 40);
-  Layout(scene_ui::MakeText(panel, "grenadesLabel", "Grenades", 24, scene_ui::kMuted)).Place(760, 84, 140, 40);
+  Layout(scene_ui::MakeText(panel, "grenadesLabel", "Grenades", 24, scene_ui::kMuted))
+      .Place(760, 84, 140, 40);
 
   auto& health = scene_ui::MakeButton(panel, "DoubleHealthBtn",
                                       "Double Health: " + std::to_string(kDoubleHealthPrice) + " Cash",
                                       Call(store, &S::DoubleHealth));
   Layout(health).Centre(0.5f, 0.3f, 480, 80);
   store.DoubleHealthBtn = &health.gameObject();
-  Layout(scene_ui::MakeButton(panel, "Buy3Gernades", "3 Grenades: " + std::to_string(kThreeGrenadesPrice) + " Cash",
+  Layout(scene_ui::MakeButton(panel, "Buy3Gernades",
+                              "3 Grenades: " + std::to_string(kThreeGrenadesPrice) + " Cash",
                               Call(store, &S::Buy3Gernades)))
       .Centre(0.5f, 0.44f, 480, 80);
   Layout(scene_ui::MakeButton(panel, "WatchVideoClickedForCash",

@@ -55,11 +55,13 @@ void BuildControls(MainMenuBuild& b, W& screen, engine::GameObject& panel) {
   auto& buy = scene_ui::MakeButton(controls, "_buyImage", "Buy", Call(screen, &W::BuyWeapon));
   Layout(buy).Centre(0.5f, 0.8f, 240, 64);
   screen._buyImage = &buy.gameObject();
-  auto& select = scene_ui::MakeButton(controls, "_selectImage", "Select", Call(screen, &W::SelectButtonPressed));
+  auto& select =
+      scene_ui::MakeButton(controls, "_selectImage", "Select", Call(screen, &W::SelectButtonPressed));
   Layout(select).Centre(0.5f, 0.8f, 240, 64);
   screen._selectImage = &select.gameObject();
 
-  auto& store = scene_ui::MakeButton(controls, "onStoreClick(true)", "Supplies", Call(screen, &W::onStoreClick, true));
+  auto& store =
+      scene_ui::MakeButton(controls, "onStoreClick(true)", "Supplies", Call(screen, &W::onStoreClick, true));
   Layout(store).Place(1040, 600, 200, 64);
 
   engine::Ref<engine::GameObject> weapons = &panel, mainPanel = b.mainPanel;
@@ -86,7 +88,8 @@ void BuildNotEnoughCash(W& screen, engine::GameObject& panel) {
     return scene_ui::Then([notEnough] { SetShown(notEnough, false); }, Call(screen, &W::onStoreClick, store));
   };
   Layout(scene_ui::MakeButton(dialog, "onStoreClick(false)", "OK", leaveTo(false))).Place(60, 200, 200, 60);
-  Layout(scene_ui::MakeButton(dialog, "onStoreClick(true)", "Get Cash", leaveTo(true))).Place(300, 200, 200, 60);
+  Layout(scene_ui::MakeButton(dialog, "onStoreClick(true)", "Get Cash", leaveTo(true)))
+      .Place(300, 200, 200, 60);
 }
 
 }  // namespace
@@ -100,7 +103,8 @@ void BuildWeaponScreen(MainMenuBuild& b) {
   auto& screen = panel.AddComponent<W>();
   screen._prices.clear();
 
-  Layout(scene_ui::MakeText(panel, "weaponsTitle", "Weapons", 48, scene_ui::kGold)).Centre(0.5f, 0.08f, 600, 64);
+  Layout(scene_ui::MakeText(panel, "weaponsTitle", "Weapons", 48, scene_ui::kGold))
+      .Centre(0.5f, 0.08f, 600, 64);
   Layout(scene_ui::MakeImage(panel, "cashIcon", {"cash", {40, 40}})).Place(1050, 36, 40, 40);
   auto& cash = scene_ui::MakeText(panel, "TotalCashText", "0", 30, scene_ui::kGold);
   cash.align = ui::TextAlign::Right;

@@ -1,0 +1,10 @@
+#include "frontend/total_coinshandler.h"
+
+#include <string>
+
+#include "profile/coin_balance.h"
+
+void TotalCoinshandler::OnEnable() {
+  totalCoins = CoinBalance();
+  if (totalCoinsText) totalCoinsText->text = std::to_string(totalCoins);
+}

@@ -1,0 +1,156 @@
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frontend/daily_bonus_handler.h"
+#include "platform/engine/local_clock.h"
+#include "profile/my_game_constants.h"
+#include "scenes/main_menu_economy_content.h"
+#include "scenes/menu_world.h"
+
+namespace {
+
+using menu_testing::MenuWorld;
+using P = ProfileLiterals;
+
+struct TextCase {
+  int seconds;
+  const char* text;
+  friend std::ostream& operator<<(std::ostream& o, const TextCase& c) { return o << c.seconds; }
+};
+
+class RemainingTimeText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RemainingTimeText, ShowsTheLargestUnitsWithTheirTrailingBlanks) {
+  EXPECT_EQ(DailyBonusHandler::getFormattedTime(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frontend, RemainingTimeText,
+    ::testing::Values(TextCase{3725, "1 H 2 M 5 Sec."}, TextCase{3600, "60 M "}, TextCase{3601, "1 H 1 Sec."},
+                      TextCase{86400, "24 H "}, TextCase{90000, "1 DAYS "}, TextCase{60, "60 Sec."},
+                      TextCase{61, "1 M 1 Sec."}, TextCase{10800, "3 H "}, TextCase{0, ""}, TextCase{-5, ""},
+                      // once days are shown the hours are taken upward, and minutes and seconds are dropped
+                      TextCase{91800, "1 DAYS 2 H "}, TextCase{88200, "1 DAYS "},
+                      TextCase{2 * 86400 + 7201, "2 DAYS 3 H "}));
+
+// The menu with its bonus; the clock starts at a fixed date.
+class DailyBonus : public ::testing::Test {
+ protected:
+  static constexpr int kFirst = economy_content::kFirstBonusCoins;
+  static constexpr int kRegular = economy_content::kRegularBonusCoins;
+  static constexpr std::int64_t kGap = economy_content::kBonusIntervalSeconds;
+
+  void Start() {
+    game.w.engine.clock().Set(*engine::DateTime::ParseIso("2026-06-01T08:00:00"));
+    game.StartGame();
+    bonus = game.w.engine.FindObjectOfType<DailyBonusHandler>();
+    ASSERT_NE(bonus, nullptr);
+  }
+  int Coins() const { return game.w.profile->GetInt(MyGameConstants::XP, 0); }
+  bool CollectInteractable() const { return bonus->collect->GetComponent<ui::Button>()->interactable; }
+  bool ButtonAnimated() const {
+    return bonus->dailybonusButtonAnimation->GetComponent<ui::Animator>()->enabled();
+  }
+  // Opens the bonus panel and presses collect, as the player does.
+  void Collect() {
+    ASSERT_TRUE(game.Press("dailybonusButtonAnimation"));
+    ASSERT_TRUE(game.Press("collect"));
+  }
+
+  MenuWorld game;
+  DailyBonusHandler* bonus = nullptr;
+};
+
+TEST_F(DailyBonus, TheFirstPressPaysTheFirstTimeAmountAtOnceAndASecondPressRightAfterPaysNothing) {
+  Start();
+  EXPECT_TRUE(ButtonAnimated()) << "a fresh install has its bonus available";
+  EXPECT_EQ(game.w.profile->GetInt(P::IsDefaultDateTimeSet, 0), 1);
+  EXPECT_EQ(game.w.profile->GetInt(P::LastOpened_Hours, -1), 8) << "the first wake stamps the clock";
+  Collect();
+  EXPECT_EQ(Coins(), kFirst);
+  EXPECT_EQ(game.TextOf("TotalCoinsText"), std::to_string(kFirst));
+  EXPECT_FALSE(game.Shown("dailyBonusAnimation"));
+  EXPECT_FALSE(CollectInteractable());
+  EXPECT_EQ(game.w.profile->GetString(P::FirstTimeReward, ""), "Yes");
+  EXPECT_EQ(game.w.profile->GetInt(P::ShowRemainingTime, 0), 1);
+  EXPECT_EQ(game.w.profile->GetString(P::LastTime, ""), std::to_string(bonus->GetCurrentTime()));
+
+  ASSERT_TRUE(game.Press("dailybonusButtonAnimation"));
+  EXPECT_FALSE(game.Press("collect")) << "collect is not interactable";
+  bonus->DailyBonus();
+  EXPECT_EQ(Coins(), kFirst) << "the interval has not passed";
+  EXPECT_EQ(game.w.log.Count("Timer in"), 1u);
+  EXPECT_EQ(game.w.log.Count("Timer out"), 2u);
+}
+
+TEST_F(DailyBonus, TheCountdownStartsAtTheIntervalAndReopensTheBonusWhenItRunsOut) {
+  Start();
+  Collect();
+  game.Wait(1);
+  EXPECT_EQ(game.TextOf("dailyBonusText"), DailyBonusHandler::getFormattedTime(kGap - 1));
+  EXPECT_EQ(bonus->RemainingTime, kGap - 1);
+  game.Wait(1);
+  EXPECT_EQ(bonus->RemainingTime, kGap - 2) << "once a second";
+  EXPECT_FALSE(ButtonAnimated());
+  EXPECT_FALSE(CollectInteractable());
+
+  game.w.engine.clock().Advance(static_cast<double>(kGap - 3));
+  game.Wait(1);
+  EXPECT_EQ(bonus->RemainingTime, 0);
+  EXPECT_EQ(game.TextOf("dailyBonusText"), "");
+  EXPECT_TRUE(ButtonAnimated());
+  EXPECT_TRUE(CollectInteractable());
+  Collect();
+  EXPECT_EQ(Coins(), kFirst) << "the stamp test wants strictly more than the interval";
+  game.Wait(1);
+  ASSERT_TRUE(game.Press("collect"));
+  EXPECT_EQ(Coins(), kFirst + kRegular);
+}
+
+TEST_F(DailyBonus, TheCountdownKeepsRunningWhileAnotherScreenHidesTheMainPanel) {
+  Start();
+  Collect();
+  ASSERT_TRUE(game.Press("openWeaponSelection"));
+  game.Wait(3);
+  ASSERT_TRUE(game.Press("closeWeaponSelection"));
+  game.Wait(1);
+  EXPECT_EQ(bonus->RemainingTime, kGap - 4);
+}
+
+TEST_F(DailyBonus, SettingTheClockBackByMoreThanTheIntervalAlsoPaysTheBonus) {
+  Start();
+  Collect();
+  game.w.engine.clock().Advance(-static_cast<double>(kGap + 1));
+  bonus->DailyBonus();
+  EXPECT_EQ(Coins(), kFirst + kRegular) << "the stamp test takes the absolute difference";
+}
+
+TEST_F(DailyBonus, ADamagedProfileNeitherStopsTheMenuNorLocksTheBonusAway) {
+  auto& profile = *game.w.profile;
+  profile.SetInt(P::IsDefaultDateTimeSet, 1);
+  profile.SetInt(P::LastOpened_Month, 13);
+  profile.SetString(P::LastTime, "soon");
+  profile.SetString(P::FirstTimeReward, "Yes");
+  profile.SetInt(P::ShowRemainingTime, 1);
+  Start();
+  EXPECT_TRUE(
+      game.w.log.Contains("Daily bonus: the stored LastTime \"soon\" is not a number; counting from now"));
+  bonus->DailyBonus();
+  EXPECT_EQ(Coins(), kRegular);
+  EXPECT_EQ(profile.GetInt(P::LastOpened_Month, 0), 6) << "the collection wrote a real stamp";
+}
+
+TEST_F(DailyBonus, TheCoinLabelOfThePanelShowsTheBalanceEachTimeThePanelOpens) {
+  Start();
+  game.w.profile->SetInt(MyGameConstants::XP, 40);
+  ASSERT_TRUE(game.Press("dailybonusButtonAnimation"));
+  EXPECT_EQ(game.TextOf("totalCoinsText"), "40");
+  ASSERT_TRUE(game.Press("closeDailyBonus"));
+  game.w.profile->SetInt(MyGameConstants::XP, 75);
+  ASSERT_TRUE(game.Press("dailybonusButtonAnimation"));
+  EXPECT_EQ(game.TextOf("totalCoinsText"), "75");
+}
+
+}  // namespace
