@@ -1,8 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <fstream>
-#include <regex>
 #include <thread>
 
 #include <unistd.h>
@@ -88,14 +88,14 @@ TEST_F(AnalyticsServiceTest, EachEventIsOneJsonLineWithItsTimeAndExactName) {
   ASSERT_EQ(lines.size(), std::size(names));
   const auto events = service.Events();
   ASSERT_EQ(events.size(), std::size(names));
-  const std::regex iso(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z)");
+  const auto iso = ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3}Z");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(lines[i]);
     const auto object = testing::FlatJson::Parse(lines[i]);
     ASSERT_TRUE(object.has_value());
     EXPECT_EQ(object->size(), 2u);
     EXPECT_EQ(object->at("name"), names[i]);
-    EXPECT_TRUE(std::regex_match(object->at("time"), iso));
+    EXPECT_THAT(object->at("time"), iso);
     EXPECT_EQ(events[i].name, names[i]);
   }
   EXPECT_TRUE(log_.All().empty());
