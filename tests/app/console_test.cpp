@@ -1,3 +1,4 @@
+#include <cctype>
 #include <sstream>
 #include <string>
 
@@ -143,7 +144,13 @@ INSTANTIATE_TEST_SUITE_P(App, ConsoleErrors,
                                            BadInput{"wait soon", "error: usage"},
                                            BadInput{"frames -3", "error: usage"},
                                            BadInput{"clock set 2026-02-30T00:00:00", "error: usage"},
-                                           BadInput{"log many", "error: usage"}));
+                                           BadInput{"log many", "error: usage"}),
+                         [](const ::testing::TestParamInfo<BadInput>& info) {
+                           std::string name;
+                           for (const char* c = info.param.line; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name + "_" + std::to_string(info.index);
+                         });
 
 TEST_F(ConsoleFixture, KeyPressesForOneFrame) {
   struct BackWatcher : engine::Behaviour {
