@@ -1,0 +1,258 @@
+#include "app/desktop/desktop_app.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include "app/desktop/draw_util.h"
+#include "app/desktop/key_map.h"
+#include "app/desktop/overlay_painter.h"
+#include "platform/engine/device.h"
+#include "platform/engine/engine.h"
+
+namespace app::desktop {
+namespace {
+
+// A hitch (a dragged window, a breakpoint) advances the game by this much at most.
+constexpr double kLongestFrame = 0.25;
+constexpr ui::Color kLetterbox{0, 0, 0, 1};
+constexpr ui::Color kCanvasBackdrop{0.09f, 0.10f, 0.12f, 1};
+
+double Now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The engine numbers pointer buttons as phones and Unity do: 0 left (the finger), 1 right, 2 middle.
+int PointerButton(Uint8 sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopApp> DesktopApp::Open(const DesktopConfig& config, std::string& error) {
+  auto window = DesktopWindow::Open(config.window, error);
+  if (!window) return nullptr;
+  return std::unique_ptr<DesktopApp>(new DesktopApp(config, std::move(window)));
+}
+
+DesktopApp::DesktopApp(const DesktopConfig& config, std::unique_ptr<DesktopWindow> window)
+    : config_(config),
+      window_(std::move(window)),
+      video_(
+          *window_, [this] { closed_ = true; }, config.brandCardSeconds),
+      painter_(*window_),
+      clock_origin_(Now()) {}
+
+DesktopApp::~DesktopApp() = default;
+
+void DesktopApp::Attach(GameLink game) {
+  game_ = std::move(game);
+  router_.emplace(*game_.engine);
+  router_->SetLayout(&layout_);
+  if (game_.ads) ads_.emplace(*game_.ads);
+  if (!audio_.problem().empty()) game_.engine->log().Write(audio_.problem());
+}
+
+bool DesktopApp::quitRequested() const {
+  if (closed_) return true;
+  const engine::AppLifetime* app = game_.engine ? game_.engine->device().app : nullptr;
+  return app && app->quitRequested();
+}
+
+bool DesktopApp::PumpOnce() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    window_->ProcessEvent(event);
+    Handle(event);
+  }
+  if (router_) router_->Flush();
+  return !closed_;
+}
+
+void DesktopApp::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      // A minimised window is the game sent to the background, as a phone app is.
+      if (game_.engine && e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+        minimised_ = true;
+        game_.engine->ApplicationPause(true);
+      }
+      if (game_.engine && e.window.event == SDL_WINDOWEVENT_RESTORED && minimised_) {
+        minimised_ = false;
+        game_.engine->ApplicationPause(false);
+      }
+      return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      HandleKey(e, e.type == SDL_KEYDOWN);
+      return;
+    default:
+      break;
+  }
+  if (!game_.engine) return;
+  const bool covered = ads_ && ads_->covering();
+  engine::Input& input = game_.engine->input();
+  const CanvasMapping m = mapping();
+  switch (e.type) {
+    // A full-screen ad takes the pointer as it takes a finger; only releases still reach the game, so that
+    // no button stays held under it.
+    case SDL_MOUSEMOTION: {
+      const glm::vec2 p = m.ToCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+      pointer_ = p;
+      if (covered) break;
+      input.QueuePointer(p);
+      router_->Move(p);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      const glm::vec2 p = m.ToCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+      pointer_ = p;
+      if (!(covered && down)) {
+        input.QueuePointer(p);
+        if (const int b = PointerButton(e.button.button); b >= 0) input.QueuePointerButton(b, down);
+      }
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      if (covered) {
+        if (down) ads_->ClickCovering(p);
+      } else if (down) {
+        // Banners lie over the game's interface.
+        if (!(ads_ && ads_->ClickBanner(p))) router_->Press(p);
+      } else {
+        router_->Release(p);
+      }
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (covered) break;
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      router_->Wheel(pointer_, flip * static_cast<float>(e.wheel.x - e.wheel.y));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void DesktopApp::HandleKey(const SDL_Event& e, bool down) {
+  const SDL_Keycode code = e.key.keysym.sym;
+  if (down && e.key.repeat) return;  // a held key is one press
+  if (!down && swallowed_keys_.erase(code)) return;
+  if (down && code == SDLK_F3) {
+    // The overlay's own key: the game never sees it.
+    stats_visible_ = !stats_visible_;
+    swallowed_keys_.insert(code);
+    return;
+  }
+  if (down && code == SDLK_F11) window_->ToggleFullscreen();
+  if (down && code == SDLK_ESCAPE && ads_ && ads_->covering()) {
+    ads_->Back();
+    swallowed_keys_.insert(code);
+    return;
+  }
+  if (!game_.engine) return;
+  if (const auto key = KeyFromSdl(code)) {
+    if (down)
+      game_.engine->input().QueueKeyDown(*key);
+    else
+      game_.engine->input().QueueKeyUp(*key);
+  }
+}
+
+void DesktopApp::ApplyVSync() {
+  const int wanted = game_.engine->quality().vSyncCount > 0 ? 1 : 0;
+  if (applied_vsync_ == wanted) return;
+  applied_vsync_ = wanted;
+  window_->SetVSync(wanted == 1);
+}
+
+bool DesktopApp::Step(std::optional<double> seconds) {
+  return Iterate(seconds, nullptr);
+}
+
+Screenshot DesktopApp::StepAndCapture(std::optional<double> seconds) {
+  Screenshot shot;
+  Iterate(seconds, &shot);
+  return shot;
+}
+
+Screenshot DesktopApp::Redraw() {
+  Screenshot shot;
+  Draw(&shot);
+  return shot;
+}
+
+void DesktopApp::Run() {
+  while (Step()) {
+  }
+}
+
+bool DesktopApp::Iterate(std::optional<double> seconds, Screenshot* capture) {
+  const double start = Now();
+  const double measured = last_frame_start_ < 0 ? 1.0 / 60.0 : start - last_frame_start_;
+  last_frame_start_ = start;
+
+  if (!PumpOnce() || !game_.engine) return false;
+  ApplyVSync();
+  const double logic_start = Now();
+  game_.frame(seconds.value_or(std::min(measured, kLongestFrame)));
+  const double logic = Now() - logic_start;
+  if (closed_) return false;  // closed while a video played
+  if (ads_) {
+    ads_->Update();
+    if (ads_->covering()) router_->Cancel();
+  }
+  const double draw_start = Now();
+  Draw(capture);
+  const double draw = Now() - draw_start;
+  stats_.Add({measured, logic, draw});
+
+  if (config_.pace) {
+    // With vertical sync the swap has waited for the display; this only stops a loop whose swaps do not
+    // wait from spinning (a virtual display, or sync switched off by the quality settings).
+    const double period = window_->vsync() ? 0.9 / window_->refreshRate() : 1.0 / 60.0;
+    const double left = start + period - Now();
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+  }
+  return !quitRequested();
+}
+
+void DesktopApp::Draw(Screenshot* capture) {
+  if (game_.engine) layout_ = ScreenLayout::Build(*game_.engine);
+  window_->BeginFrame();
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  const CanvasMapping m = mapping();
+  const ui::Rect area = m.canvasArea();
+  list.AddRectFilled(Min(area), Max(area), ToImU32(kCanvasBackdrop));
+  if (router_) painter_.Paint(list, layout_, m, *router_, Now() - clock_origin_);
+  if (ads_) PaintAds(list, *window_, m, *ads_);
+  if (stats_visible_) {
+    const char* pacing = window_->vsync() ? "vsync on"
+                         : vsyncWanted()  ? "no vsync here: 60 fps cap"
+                                          : "vsync off";
+    PaintFrameStats(stats_, pacing, audio_.audible());
+  }
+  window_->Render(kLetterbox);
+  if (capture) *capture = window_->ReadBack();
+  window_->Swap();
+}
+
+}  // namespace app::desktop

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "app/app_options.h"
+#include "app/desktop/ad_overlay.h"
+#include "app/desktop/brand_card_player.h"
+#include "app/desktop/desktop_window.h"
+#include "app/desktop/frame_stats.h"
+#include "app/desktop/pointer_router.h"
+#include "app/desktop/screen_layout.h"
+#include "app/desktop/sdl_audio_output.h"
+#include "app/desktop/widget_painter.h"
+
+namespace adsdk {
+class SimulatedAdNetwork;
+}
+namespace engine {
+class Engine;
+}
+union SDL_Event;
+
+namespace app {
+
+// The window frontend: opens the window and plays the game in it until the player closes it or the game
+// quits. Falls back to the console when no window opens. Returns the process exit code.
+int RunDesktop(const AppOptions& options);
+
+namespace desktop {
+
+struct DesktopConfig {
+  WindowConfig window;
+  // Sleep so that the loop runs about 60 frames a second when swaps do not wait for the display (vertical
+  // sync off, or a virtual display). Off for tests and benchmarks, which step as fast as they can.
+  bool pace = true;
+  double brandCardSeconds = 2.5;
+};
+
+// The game as the window drives it.
+struct GameLink {
+  engine::Engine* engine = nullptr;
+  adsdk::SimulatedAdNetwork* ads = nullptr;   // optional: its shown ads and banners are drawn
+  std::function<void(double seconds)> frame;  // one frame of the game
+};
+
+// The window, its sound and its video player, and the loop that plays the game in it. Each Step:
+// window events -> the game's input -> one game frame of the measured frame time -> draw -> swap.
+class DesktopApp {
+ public:
+  // Opens the window and the sound; nullptr with the reason in `error` when no window opens.
+  static std::unique_ptr<DesktopApp> Open(const DesktopConfig& config, std::string& error);
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  // For the game's services, before it is attached.
+  engine::AudioOutput& audio() { return audio_; }
+  BrandCardPlayer& video() { return video_; }
+  const SdlAudioOutput& sound() const { return audio_; }
+
+  void Attach(GameLink game);
+
+  // Reads the window's events and hands them to the game's input (or to the ad on screen). False once the
+  // window has been closed.
+  bool PumpOnce();
+  // One iteration of the loop. `seconds` replaces the measured frame time (tests). False once the window
+  // has been closed or the game has quit.
+  bool Step(std::optional<double> seconds = std::nullopt);
+  // Step, reading the frame back before it is shown.
+  Screenshot StepAndCapture(std::optional<double> seconds = std::nullopt);
+  // Draws the game as it is, without a game frame, and reads it back (the picture when leaving).
+  Screenshot Redraw();
+  // Steps until the window is closed or the game quits.
+  void Run();
+
+  bool windowClosed() const { return closed_; }
+  bool quitRequested() const;
+  DesktopWindow& window() { return *window_; }
+  CanvasMapping mapping() const { return window_->mapping(); }
+  glm::vec2 CanvasToWindow(glm::vec2 canvas_point) const { return mapping().ToWindow(canvas_point); }
+  const ScreenLayout& layout() const { return layout_; }
+  const FrameStats& stats() const { return stats_; }
+  bool statsVisible() const { return stats_visible_; }
+  // Whether the game's quality settings ask for vertical sync (the display may not offer it: then the loop
+  // keeps to about 60 frames a second by itself).
+  bool vsyncWanted() const { return applied_vsync_ == 1; }
+  const AdOverlay* ads() const { return ads_ ? &*ads_ : nullptr; }
+
+ private:
+  DesktopApp(const DesktopConfig& config, std::unique_ptr<DesktopWindow> window);
+  void Handle(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event, bool down);
+  bool Iterate(std::optional<double> seconds, Screenshot* capture);
+  void Draw(Screenshot* capture);
+  void ApplyVSync();
+
+  DesktopConfig config_;
+  std::unique_ptr<DesktopWindow> window_;
+  SdlAudioOutput audio_;
+  BrandCardPlayer video_;
+  WidgetPainter painter_;
+  GameLink game_;
+  std::optional<PointerRouter> router_;
+  std::optional<AdOverlay> ads_;
+  ScreenLayout layout_;
+  FrameStats stats_;
+  bool stats_visible_ = false;
+  bool closed_ = false;
+  bool minimised_ = false;
+  std::optional<int> applied_vsync_;
+  glm::vec2 pointer_{0, 0};       // on the canvas
+  std::set<int> swallowed_keys_;  // keys whose press the window took; their release is not passed on either
+  double last_frame_start_ = -1;
+  double clock_origin_ = 0;
+};
+
+}  // namespace desktop
+}  // namespace app

@@ -1,0 +1,177 @@
+#include "app/desktop/desktop_window.h"
+
+#include <filesystem>
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+namespace app::desktop {
+namespace {
+
+// A clear sans-serif when the system has it; ImGui's own small font otherwise.
+constexpr const char* kFontFiles[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+constexpr float kFontSizes[] = {16, 28, 48, 80};
+
+}  // namespace
+
+std::array<std::uint8_t, 4> Screenshot::At(int x, int y) const {
+  const std::size_t i =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowConfig& config, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("the video system did not start: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<DesktopWindow> w(new DesktopWindow());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                config.width, config.height, flags);
+  if (!w->window_) {
+    error = std::string("the window did not open: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(w->window_, 320, 180);
+  w->gl_context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->gl_context_) {
+    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(w->window_, w->gl_context_);
+  w->SetVSync(true);
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  w->imgui_ = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // nothing of the overlay is kept between runs
+  io.LogFilename = nullptr;
+  for (const char* file : kFontFiles) {
+    if (!std::filesystem::exists(file)) continue;
+    for (float size : kFontSizes)
+      if (ImFont* font = io.Fonts->AddFontFromFileTTF(file, size)) w->fonts_.emplace_back(size, font);
+    break;
+  }
+  if (w->fonts_.empty()) w->fonts_.emplace_back(13.0f, io.Fonts->AddFontDefault());
+  io.FontDefault = w->fonts_.front().second;
+  ImGui::StyleColorsDark();
+  if (!ImGui_ImplSDL2_InitForOpenGL(w->window_, w->gl_context_) || !ImGui_ImplOpenGL3_Init("#version 330")) {
+    error = "the interface renderer did not start";
+    return nullptr;
+  }
+  return w;
+}
+
+DesktopWindow::~DesktopWindow() {
+  if (imgui_) {
+    if (ImGui::GetIO().BackendRendererUserData) ImGui_ImplOpenGL3_Shutdown();
+    if (ImGui::GetIO().BackendPlatformUserData) ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+  }
+  if (gl_context_) SDL_GL_DeleteContext(gl_context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // the last user also frees SDL's own state
+}
+
+std::uint32_t DesktopWindow::id() const {
+  return SDL_GetWindowID(window_);
+}
+
+glm::ivec2 DesktopWindow::size() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
+}
+
+CanvasMapping DesktopWindow::mapping() const {
+  const glm::ivec2 s = size();
+  return CanvasMapping::Fit(static_cast<float>(s.x), static_cast<float>(s.y));
+}
+
+void DesktopWindow::SetFullscreen(bool on) {
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool DesktopWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+bool DesktopWindow::SetVSync(bool on) {
+  const bool ok = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+  vsync_ = on && ok;
+  return ok;
+}
+
+int DesktopWindow::refreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
+  return 60;
+}
+
+void DesktopWindow::ProcessEvent(const SDL_Event& event) {
+  ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+void DesktopWindow::BeginFrame() {
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+}
+
+void DesktopWindow::Render(ui::Color backdrop) {
+  ImGui::Render();
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  glViewport(0, 0, w, h);
+  glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+Screenshot DesktopWindow::ReadBack() const {
+  Screenshot shot;
+  SDL_GL_GetDrawableSize(window_, &shot.width, &shot.height);
+  const std::size_t row = static_cast<std::size_t>(shot.width) * 4;
+  std::vector<std::uint8_t> bottom_up(row * static_cast<std::size_t>(shot.height));
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
+  // OpenGL's rows start at the bottom.
+  shot.rgba.resize(bottom_up.size());
+  for (int y = 0; y < shot.height; ++y)
+    std::copy_n(
+        bottom_up.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(shot.height - 1 - y)),
+        row, shot.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+  return shot;
+}
+
+void DesktopWindow::Swap() {
+  SDL_GL_SwapWindow(window_);
+}
+
+ImFont* DesktopWindow::FontFor(float pixels) const {
+  for (const auto& [size, font] : fonts_)
+    if (size >= pixels * 0.9f) return font;
+  return fonts_.back().second;
+}
+
+}  // namespace app::desktop

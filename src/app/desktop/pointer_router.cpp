@@ -1,0 +1,78 @@
+#include "app/desktop/pointer_router.h"
+
+#include <algorithm>
+
+#include "platform/engine/engine.h"
+
+namespace app::desktop {
+
+PointerTarget PointerRouter::At(glm::vec2 p) const {
+  return layout_ ? layout_->HitTest(p) : PointerTarget{};
+}
+
+void PointerRouter::Move(glm::vec2 p) {
+  hovered_ = At(p);
+  if (dragging_) Drag(p);
+}
+
+void PointerRouter::Press(glm::vec2 p) {
+  hovered_ = At(p);
+  pressed_.reset();
+  dragging_.reset();
+  if (hovered_.button) {
+    pressed_ = hovered_.button;
+  } else if (hovered_.slider && hovered_.slider->interactable) {
+    dragging_ = hovered_.slider;
+    Drag(p);
+  }
+}
+
+void PointerRouter::Release(glm::vec2 p) {
+  hovered_ = At(p);
+  // A click is a press and a release on the same button; sliding off it first cancels, as on a phone.
+  if (pressed_ && hovered_.button == pressed_) {
+    engine_.PostInputAction([button = pressed_] {
+      if (button) button->Click();
+    });
+  }
+  if (dragging_) Drag(p);
+  Flush();
+  pressed_.reset();
+  dragging_.reset();
+}
+
+void PointerRouter::Wheel(glm::vec2 p, float notches) {
+  if (!layout_) return;
+  ui::ScrollList* list = layout_->ScrollListAt(p);
+  if (!list || notches == 0) return;
+  engine_.PostInputAction([list = engine::Ref<ui::ScrollList>(list), pixels = notches * kScrollStep] {
+    if (list) ScrollBy(*list, pixels);
+  });
+}
+
+void PointerRouter::Cancel() {
+  pressed_.reset();
+  dragging_.reset();
+  pending_value_.reset();
+  hovered_ = {};
+}
+
+void PointerRouter::Flush() {
+  if (!pending_value_) return;
+  engine_.PostInputAction([slider = dragging_, value = *pending_value_] {
+    if (slider) slider->SetValue(value);
+  });
+  pending_value_.reset();
+}
+
+void PointerRouter::Drag(glm::vec2 p) {
+  if (!dragging_ || !layout_) return;
+  for (const LaidOutWidget& w : layout_->widgets()) {
+    if (w.object.get() != &dragging_->gameObject()) continue;
+    if (w.rect.w <= 0) return;
+    pending_value_ = std::clamp((p.x - w.rect.x) / w.rect.w, 0.0f, 1.0f);
+    return;
+  }
+}
+
+}  // namespace app::desktop

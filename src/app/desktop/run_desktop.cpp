@@ -1,0 +1,71 @@
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/ad_commands.h"
+#include "app/console.h"
+#include "app/desktop/desktop_app.h"
+#include "app/desktop/png_file.h"
+#include "app/game_runtime.h"
+#include "app/headless.h"
+
+namespace app {
+
+int RunDesktop(const AppOptions& options) {
+  const bool scripted = !options.script.empty();
+  desktop::DesktopConfig config;
+  config.window = {.width = options.width, .height = options.height, .fullscreen = options.fullscreen};
+  config.pace = !scripted;  // a script runs its frames as fast as they go
+  std::string error;
+  auto window = desktop::DesktopApp::Open(config, error);
+  if (!window) {
+    std::cerr << "steeldrop: no window (" << error << "); running the console instead\n";
+    AppOptions console_options = options;
+    console_options.headless = true;
+    return RunHeadless(console_options);
+  }
+  std::ifstream script;
+  if (scripted) {
+    script.open(options.script);
+    if (!script) {
+      std::cerr << "error: cannot read the script " << options.script << "\n";
+      return 2;
+    }
+  }
+
+  GameRuntime runtime(options, window->audio(), &window->video());
+  // A scripted run waits for the ad network and analytics after each frame, as the console does, so that
+  // it plays out the same way every time.
+  window->Attach({.engine = &runtime.engine(),
+                  .ads = &runtime.ads(),
+                  .frame = [&runtime, scripted](double seconds) { runtime.Frame(seconds, scripted); }});
+  runtime.Start();
+
+  if (scripted) {
+    Console console(runtime.engine(), [&window] { window->Step(Console::kFrameSeconds); });
+    AddAdCommands(console, runtime.ads());
+    window->Step(Console::kFrameSeconds);
+    window->Step(Console::kFrameSeconds);
+    std::string line;
+    while (!console.quit() && !window->quitRequested() && std::getline(script, line)) {
+      if (!line.empty() && line[0] != '#') std::cout << "> " << line << "\n";
+      console.Execute(line, std::cout);
+      std::cout.flush();
+    }
+  } else {
+    window->Run();
+  }
+
+  desktop::Screenshot shot;
+  if (!options.screenshot.empty()) {
+    for (int warm_up = 0; warm_up < 3; ++warm_up) shot = window->Redraw();
+  }
+  runtime.Shutdown();
+  if (!options.screenshot.empty() && !desktop::WritePng(options.screenshot, shot, error)) {
+    std::cerr << "error: the screenshot " << options.screenshot << " was not written: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/desktop/canvas_mapping.h"
+#include "app/desktop/pointer_router.h"
+#include "app/desktop/screen_layout.h"
+
+struct ImDrawList;
+
+namespace app::desktop {
+
+class DesktopWindow;
+
+// Draws the game's visible interface, object by object in screen order: panels in their colour, pictures as
+// their sprite's look (sprite_look.h) tinted and filled from the left, buttons with their label (greyed when
+// not interactable, lit under the pointer, pulsing while an animation plays on them), sliders with their
+// value, texts in their colour and size. A plain layout object draws nothing.
+class WidgetPainter {
+ public:
+  explicit WidgetPainter(const DesktopWindow& window) : window_(window) {}
+
+  // `seconds` is the clock of the pulse; `pointer` tells which button is under the mouse or held down.
+  void Paint(ImDrawList& list, const ScreenLayout& layout, const CanvasMapping& mapping,
+             const PointerRouter& pointer, double seconds) const;
+
+ private:
+  const DesktopWindow& window_;
+};
+
+}  // namespace app::desktop
