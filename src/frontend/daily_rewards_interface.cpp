@@ -19,15 +19,6 @@ constexpr std::string_view kCharacterKeys[] = {MyGameConstants::robot1, MyGameCo
                                                MyGameConstants::robot3, MyGameConstants::robot4,
                                                MyGameConstants::robot5};
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class W>
-void ShowWidget(const engine::Ref<W>& widget, bool shown) {
-  if (widget) widget->gameObject().SetActive(shown);
-}
-
 }  // namespace
 
 std::string DailyRewardsInterface::TimeDueText(std::int64_t ticksLeft) {
@@ -43,10 +34,10 @@ std::string DailyRewardsInterface::TimeDueText(std::int64_t ticksLeft) {
 void DailyRewardsInterface::Awake() {
   auto& profile = engine().profile();
   if (profile.GetInt(MyGameConstants::IsfirsttimeReward, 0) == 0) {
-    Show(canvas, true);
+    SetShown(canvas, true);
     profile.SetInt(MyGameConstants::IsfirsttimeReward, 1);
   } else {
-    Show(canvas, false);
+    SetShown(canvas, false);
   }
   dailyRewards = GetComponent<DailyRewards>();
 }
@@ -70,8 +61,8 @@ void DailyRewardsInterface::OnDisable() {
 
 void DailyRewardsInterface::Start() {
   InitializeDailyRewardsUI();
-  Show(panelDebug, isDebug);
-  ShowWidget(buttonClose, false);
+  SetShown(panelDebug, isDebug);
+  SetShown(buttonClose, false);
   BindButtons();
   UpdateUI();
 }
@@ -96,12 +87,12 @@ void DailyRewardsInterface::BindButtons() {
   });
   bind(buttonCloseReward, [](DailyRewardsInterface& ui) {
     PlayClickSound();
-    Show(ui.panelReward, false);
-    Show(ui.canvas, ui.dailyRewards && ui.dailyRewards->keepOpen);
+    SetShown(ui.panelReward, false);
+    SetShown(ui.canvas, ui.dailyRewards && ui.dailyRewards->keepOpen);
   });
   auto close = [](DailyRewardsInterface& ui) {
     PlayClickSound();
-    Show(ui.canvas, false);
+    SetShown(ui.canvas, false);
   };
   bind(buttonClose, close);
   bind(buttonCloseWindow, close);
@@ -150,12 +141,12 @@ void DailyRewardsInterface::UpdateUI() {
     }
     tile->Refresh();
   }
-  ShowWidget(buttonClaim, claimable);
+  SetShown(buttonClaim, claimable);
   if (buttonClaim)
     if (engine::GameObject* look = buttonClaim->gameObject().GetChild(1))
       if (auto* image = look->GetComponent<ui::Image>())
         image->sprite = dailyRewards->availableReward == 4 ? WatchVideo : Getit;
-  ShowWidget(buttonClose, !claimable);
+  SetShown(buttonClose, !claimable);
   if (claimable) {
     SnapToReward();
     if (textTimeDue) textTimeDue->text = "You can claim your reward!";
@@ -193,7 +184,7 @@ void DailyRewardsInterface::OnInitialize(bool error, const std::string& errorMes
 
 void DailyRewardsInterface::OnClaimPrize(int day) {
   const Reward reward = dailyRewards ? dailyRewards->GetReward(day) : Reward{};
-  Show(panelReward, true);
+  SetShown(panelReward, true);
   if (imageReward) imageReward->sprite = reward.sprite;
   if (textReward)
     textReward->text = reward.reward >= 1

@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/ui/shown.h"
 #include "platform/ui/widgets.h"
 
 // The main-menu controller: menu music, the coin balance, the loading cover, the way back after a mission,
@@ -130,7 +131,5 @@ class Menus_Script_Handler : public engine::Behaviour {
   static std::vector<int> rewardTable_;
 };
 
-// Shows or hides the object a scene reference names, when it is still there.
-inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+using ui::SetShown;
+using ui::SetText;

@@ -43,10 +43,6 @@ void StopPulse(const engine::Ref<engine::GameObject>& object) {
   object->transform().localScale = glm::vec3(kShrunkButtonScale);
 }
 
-void SetText(const engine::Ref<ui::Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
 }  // namespace
 
 void CharacterScreen::Awake() {

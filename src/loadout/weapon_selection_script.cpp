@@ -5,20 +5,12 @@
 
 #include "platform/engine/engine.h"
 #include "platform/store/profile_store.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "profile/my_game_constants.h"
 
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetText(const engine::Ref<ui::Text>& text, const std::string& value) {
-  if (text) text->text = value;
-}
-
-}  // namespace
+using ui::SetShown;
+using ui::SetText;
 
 void WeaponSelectionScript::Awake() {
   maxWeapons = static_cast<int>(_weapons.size());
