@@ -18,6 +18,12 @@ bool ParseNumber(const std::string& text, double& value) {
 }  // namespace
 
 void AddAdCommands(Console& console, adsdk::SimulatedAdNetwork& network) {
+  console.SetFullScreenCover(
+      [&network]() -> std::string {
+        auto showing = network.Showing();
+        return showing ? std::string(adsdk::ToString(showing->format)) + " ad" : std::string();
+      },
+      [&network] { network.AnswerClose(); });
   // Answering an ad runs one frame so its notifications (reward, close) reach the game.
   console.AddCommand("ad", "ad [watch | close]      the ad showing; watch it to the end or close it early",
                      [&console, &network](const Console::Args& a, std::ostream& out) {

@@ -139,6 +139,10 @@ void Console::Press(const Args& args, std::ostream& out) {
     return;
   }
   const std::string name = Join(args, 1);
+  if (const std::string cover = Cover(); !cover.empty()) {
+    out << "error: " << name << " is covered by the " << cover << " (ad watch / ad close)\n";
+    return;
+  }
   ui::Button* button = ui::FindVisibleButton(engine_, name);
   if (!button) {
     out << "error: no visible button named \"" << name << "\"\n";
@@ -168,6 +172,10 @@ void Console::Slide(const Args& args, std::ostream& out) {
     return;
   }
   const std::string name = Join(Args(args.begin(), args.end() - 1), 1);
+  if (const std::string cover = Cover(); !cover.empty()) {
+    out << "error: " << name << " is covered by the " << cover << " (ad watch / ad close)\n";
+    return;
+  }
   ui::Slider* slider = ui::FindVisibleSlider(engine_, name);
   if (!slider) {
     out << "error: no visible slider named \"" << name << "\"\n";
@@ -216,6 +224,16 @@ void Console::Key(const Args& args, std::ostream& out) {
   if (!key) {
     out << "error: unknown key \"" << Join(args, 1) << "\" (keys: escape, enter, space, tab, up, down, left, "
         << "right, f1 to f3, a to z, 0 to 9)\n";
+    return;
+  }
+  if (const std::string cover = Cover(); !cover.empty()) {
+    if (*key != engine::Key::Escape) {
+      out << "error: the " << cover << " covers the game (ad watch / ad close)\n";
+      return;
+    }
+    dismiss_cover_();
+    RunFrames(1);
+    out << "key escape (closed the " << cover << " early)\n";
     return;
   }
   engine_.input().QueueKeyDown(*key);

@@ -30,6 +30,12 @@ class Console {
 
   // Adds a command (the ads network and the mission world bring their own).
   void AddCommand(std::string name, std::string usage, Handler handler);
+  // Something drawn over the whole game (a full-screen ad): while `describe` names it, presses and slides
+  // cannot reach the game, and the back key dismisses it, as on a phone.
+  void SetFullScreenCover(std::function<std::string()> describe, std::function<void()> dismiss) {
+    cover_ = std::move(describe);
+    dismiss_cover_ = std::move(dismiss);
+  }
 
   static constexpr double kFrameSeconds = 1.0 / 60.0;
   // Splits a line into words; "double quoted" words may hold blanks.
@@ -57,6 +63,9 @@ class Console {
   std::function<void()> run_frame_;
   std::map<std::string, Command> commands_;
   bool quit_ = false;
+  std::function<std::string()> cover_;
+  std::function<void()> dismiss_cover_;
+  std::string Cover() const { return cover_ ? cover_() : std::string(); }
 };
 
 // Formats a stored float the way the console and `profile` print it: the shortest text that reads back exactly.

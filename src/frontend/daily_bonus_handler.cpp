@@ -105,6 +105,9 @@ engine::Routine DailyBonusHandler::CallRemainingTime() {
   } else {
     SetButtonAnimation(false);
     if (dailybonusButtonAnimation) dailybonusButtonAnimation->transform().localScale = {1, 1, 1};
+    // While the countdown runs the bonus is not collectable (also after a restart, when the scene starts
+    // with collect live).
+    SetCollectInteractable(false);
   }
   temp = StartCoroutine(CallRemainingTime());
 }

@@ -6,6 +6,7 @@
 #include "frontend/daily_reward_ui.h"
 #include "frontend/daily_rewards.h"
 #include "frontend/menus_script_handler.h"
+#include "frontend/total_coinshandler.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/local_clock.h"
 #include "platform/store/profile_store.h"
@@ -217,6 +218,9 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
 
 void DailyRewardsInterface::AfterCoinPayout() {
   if (Menus_Script_Handler::msh) Menus_Script_Handler::msh->UpdateMMCoins();
+  // The calendar's own coin label is up while the reward pops up: show the new balance there too.
+  if (canvas)
+    for (TotalCoinshandler* label : canvas->GetComponentsInChildren<TotalCoinshandler>()) label->Refresh();
 }
 
 void DailyRewardsInterface::RewardedVideoShow() {

@@ -4,7 +4,7 @@
 
 #include "profile/coin_balance.h"
 
-void TotalCoinshandler::OnEnable() {
+void TotalCoinshandler::Refresh() {
   totalCoins = CoinBalance();
   if (totalCoinsText) totalCoinsText->text = std::to_string(totalCoins);
 }

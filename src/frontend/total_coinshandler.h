@@ -10,5 +10,7 @@ class TotalCoinshandler : public engine::Behaviour {
   int totalCoins = 0;
   engine::Ref<ui::Text> totalCoinsText;
 
-  void OnEnable() override;
+  void OnEnable() override { Refresh(); }
+  // Shows the balance now (screens that pay coins while the label is up call it).
+  void Refresh();
 };

@@ -260,7 +260,11 @@ void CharacterScreen::SelectClicked() {
 
 void CharacterScreen::BackClicked() {
   PlayClickSound();
-  if (Menus_Script_Handler::msh) SetShown(Menus_Script_Handler::msh->main_menu_screen, true);
+  if (Menus_Script_Handler::msh) {
+    SetShown(Menus_Script_Handler::msh->main_menu_screen, true);
+    // Buying or a video reward here changed the balance the main panel shows.
+    Menus_Script_Handler::msh->UpdateMMCoins();
+  }
   gameObject().SetActive(false);
 }
 

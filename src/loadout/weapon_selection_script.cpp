@@ -103,7 +103,11 @@ void WeaponSelectionScript::SelectButtonPressed() {
   ShowStand(false);
   SetShown(_loadingObject, true);
   engine().profile().SetInt(MyGameConstants::equippedWeapon, _currentWeapon);
-  engine().LoadScene(kMissionBuildIndex);
+  if (!engine().LoadScene(kMissionBuildIndex)) {
+    // No mission to go to (the engine has logged why): take the cover away so the player is not stuck.
+    SetShown(_loadingObject, false);
+    ShowStand(true);
+  }
 }
 
 void WeaponSelectionScript::onStoreClick(bool temp) {
@@ -112,4 +116,6 @@ void WeaponSelectionScript::onStoreClick(bool temp) {
   if (!gameObject().activeInHierarchy()) return;
   ShowStand(!temp);
   SetShown(_dialogue, !temp);
+  // The store spends and earns the same cash: show the balance it left.
+  if (!temp) SetText(TotalCashText, std::to_string(MyGameConstants::getCash()));
 }

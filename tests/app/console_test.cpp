@@ -90,6 +90,18 @@ TEST_F(ConsoleFixture, AButtonCoveredByAnotherScreenCannotBePressed) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ConsoleFixture, AFullScreenAdTakesPressesAndTheBackKeyClosesIt) {
+  bool ad_up = true;
+  console.SetFullScreenCover([&] { return ad_up ? std::string("rewarded ad") : std::string(); },
+                             [&] { ad_up = false; });
+  EXPECT_EQ(Run("press addOne"), "error: addOne is covered by the rewarded ad (ad watch / ad close)\n");
+  EXPECT_EQ(Run("key space"), "error: the rewarded ad covers the game (ad watch / ad close)\n");
+  EXPECT_EQ(Run("key escape"), "key escape (closed the rewarded ad early)\n");
+  EXPECT_FALSE(ad_up);
+  EXPECT_EQ(Run("press addOne"), "pressed addOne\n");
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ConsoleFixture, SlideDragsTheSliderAndNotifies) {
   EXPECT_EQ(Run("slide volume 0.3"), "slider volume 0.30\n");
   EXPECT_FLOAT_EQ(last_slide, 0.3f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/daily_bonus_handler.h"
+#include "platform/store/store_test_util.h"
 #include "platform/engine/local_clock.h"
 #include "profile/my_game_constants.h"
 #include "scenes/main_menu_economy_content.h"
@@ -83,6 +84,26 @@ TEST_F(DailyBonus, TheFirstPressPaysTheFirstTimeAmountAtOnceAndASecondPressRight
   EXPECT_EQ(Coins(), kFirst) << "the interval has not passed";
   EXPECT_EQ(game.w.log.Count("Timer in"), 1u);
   EXPECT_EQ(game.w.log.Count("Timer out"), 2u);
+}
+
+TEST(DailyBonusRestart, CollectIsNotLiveWhileTheCountdownRunsAfterARestart) {
+  store::testing::TempDir dir;
+  const std::string path = (dir.path() / "profile.sqlite3").string();
+  {
+    MenuWorld game(path);
+    game.w.engine.clock().Set(*engine::DateTime::ParseIso("2026-06-01T08:00:00"));
+    game.StartGame();
+    ASSERT_TRUE(game.Press("dailybonusButtonAnimation"));
+    ASSERT_TRUE(game.Press("collect"));
+  }
+  MenuWorld again(path);
+  again.w.engine.clock().Set(*engine::DateTime::ParseIso("2026-06-01T08:10:00"));
+  again.StartGame();
+  again.Wait(1.1);
+  auto* bonus = again.w.engine.FindObjectOfType<DailyBonusHandler>();
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_GT(bonus->RemainingTime, 0);
+  EXPECT_FALSE(bonus->collect->GetComponent<ui::Button>()->interactable);
 }
 
 TEST_F(DailyBonus, TheCountdownStartsAtTheIntervalAndReopensTheBonusWhenItRunsOut) {

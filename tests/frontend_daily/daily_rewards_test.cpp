@@ -9,6 +9,7 @@
 #include "frontend/daily_rewards.h"
 #include "frontend/daily_rewards_interface.h"
 #include "frontend/round_trip_time.h"
+#include "frontend/total_coinshandler.h"
 #include "platform/engine/local_clock.h"
 #include "platform/store/store_test_util.h"
 #include "profile/my_game_constants.h"
@@ -214,6 +215,9 @@ TEST(CalendarPanel, AfterAClaimTheStatusCountsDownAndTheNextDayBecomesClaimableO
   SetToday(game.w.engine);
   game.StartGame();
   ASSERT_TRUE(game.Press("buttonClaim"));
+  auto* label = game.w.engine.FindObjectOfType<TotalCoinshandler>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->totalCoinsText->text, "600") << "the calendar's own coin label shows the payout at once";
   ASSERT_TRUE(game.Press("buttonCloseReward"));
   EXPECT_FALSE(game.Shown("canvas")) << "the calendar does not stay open";
   game.Frames(1);

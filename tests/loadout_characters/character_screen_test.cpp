@@ -235,6 +235,9 @@ TEST_P(EachScreen, AWatchedVideoAddsExactly400Coins) {
   game.Wait(2.6);
   EXPECT_FALSE(game.Shown("coinsAnim"));
   EXPECT_EQ(Stored(game, MyGameConstants::XP), 450) << "paid once";
+  ASSERT_TRUE(game.Press("backButton"));
+  EXPECT_EQ(game.TextOf("TotalCoinsText"), "450") << "the main panel shows the balance the screen left";
+  EXPECT_EQ(Menus_Script_Handler::msh->TotalCoinsStore->text, "450");
 }
 
 INSTANTIATE_TEST_SUITE_P(Loadout, EachScreen, ::testing::Values(kNormal, kHalloween), ScreenName);

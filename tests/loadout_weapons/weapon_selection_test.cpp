@@ -140,11 +140,19 @@ TEST_F(WeaponScreen, SelectStoresTheWeaponOnShowAndAsksForTheMissionScene) {
   Open();
   ASSERT_TRUE(game.Press("_selectImage"));
   EXPECT_EQ(game.w.profile->GetInt(MyGameConstants::equippedWeapon, -1), 3);
-  EXPECT_TRUE(game.Shown("_loadingObject"));
-  EXPECT_FALSE(StandShown());
   EXPECT_TRUE(game.w.log.Contains("LoadScene: there is no scene with build index 2"));
   game.Frames(2);
   EXPECT_EQ(game.w.engine.activeSceneName(), "MainMenu") << "no mission scene is registered yet";
+  EXPECT_FALSE(game.Shown("_loadingObject")) << "a refused load does not leave the player under the cover";
+  EXPECT_TRUE(StandShown());
+}
+
+TEST_F(WeaponScreen, ClosingTheSuppliesStoreShowsTheCashItLeft) {
+  Open();
+  ASSERT_TRUE(game.Press("onStoreClick(true)"));
+  MyGameConstants::AddCash(200);  // as the store's cash video does
+  ASSERT_TRUE(game.Press("onStoreClick(false)"));
+  EXPECT_EQ(screen->TotalCashText->text, "210");
 }
 
 TEST_F(WeaponScreen, TheSuppliesStoreHidesTheWeaponAndItsControlsWhileItIsOpen) {

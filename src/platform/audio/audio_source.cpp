@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/audio_output.h"
 #include "platform/engine/engine.h"
@@ -44,7 +45,7 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::SetVolume(float volume) {
-  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
   engine().audio().SetVolume(instance_id(), volume_);
 }
 

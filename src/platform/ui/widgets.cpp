@@ -1,6 +1,7 @@
 #include "platform/ui/widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -32,15 +33,20 @@ std::string Button::displayLabel() const {
   return "";
 }
 
+namespace {
+// A slider holds 0..1; a value that is not a number (a damaged setting) counts as 0.
+float ClampSliderValue(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+}  // namespace
+
 void Slider::SetValue(float v) {
-  v = std::clamp(v, 0.0f, 1.0f);
+  v = ClampSliderValue(v);
   if (v == value_) return;
   value_ = v;
   auto actions = onValueChanged;
   for (auto& action : actions) action(value_);
 }
 
-void Slider::SetValueWithoutNotify(float v) { value_ = std::clamp(v, 0.0f, 1.0f); }
+void Slider::SetValueWithoutNotify(float v) { value_ = ClampSliderValue(v); }
 
 void ScrollList::SnapTo(engine::GameObject& item) {
   auto* view = GetComponent<RectTransform>();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_source.h"
@@ -45,6 +47,9 @@ TEST(AudioSource, VolumeIsClampedToZeroOne) {
   source.SetVolume(3);
   EXPECT_FLOAT_EQ(source.volume(), 1.0f);
   source.SetVolume(-1);
+  EXPECT_FLOAT_EQ(source.volume(), 0.0f);
+  source.SetVolume(0.5f);
+  source.SetVolume(std::nanf(""));  // a damaged setting plays silently instead of poisoning the mix
   EXPECT_FLOAT_EQ(source.volume(), 0.0f);
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/rect_transform.h"
@@ -80,8 +82,9 @@ TEST(Slider, NotifiesOnlyWhenTheClampedValueChanges) {
   s.SetValue(0.5f);
   s.SetValue(0.5f);
   s.SetValue(7.0f);
+  s.SetValue(std::nanf(""));  // a damaged setting
   s.SetValueWithoutNotify(0.2f);
-  EXPECT_EQ(seen, (std::vector<float>{0.5f, 1.0f}));
+  EXPECT_EQ(seen, (std::vector<float>{0.5f, 1.0f, 0.0f}));
   EXPECT_FLOAT_EQ(s.value(), 0.2f);
 }
 
