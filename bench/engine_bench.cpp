@@ -30,8 +30,8 @@ void BM_FrameStep(benchmark::State& state) {
   }
   w.Frames(2);
   for (auto _ : state) w.engine.Step(1.0 / 60.0);
-  state.counters["per_component_ns"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_component_ns"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameStep)->Arg(1)->Arg(100)->Arg(10000);
 
@@ -39,12 +39,13 @@ BENCHMARK(BM_FrameStep)->Arg(1)->Arg(100)->Arg(10000);
 void BM_PlainUpdateLoop(benchmark::State& state) {
   testing_support::TestWorld w;
   std::vector<engine::Component*> components;
-  for (int i = 0; i < state.range(0); ++i) components.push_back(&w.engine.CreateObject("o").AddComponent<Spinner>());
+  for (int i = 0; i < state.range(0); ++i)
+    components.push_back(&w.engine.CreateObject("o").AddComponent<Spinner>());
   for (auto _ : state)
     for (auto* c : components) c->Update();
-  state.counters["per_component_ns"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                          benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+  state.counters["per_component_ns"] =
+      benchmark::Counter(static_cast<double>(state.range(0)),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainUpdateLoop)->Arg(1)->Arg(100)->Arg(10000);
 

@@ -54,7 +54,8 @@ void AddAdCommands(Console& console, adsdk::SimulatedAdNetwork& network) {
         double value = 0;
         if (a.size() == 3 && a[1] == "fill" && ParseNumber(a[2], value) && network.SetFillRate(value)) {
           out << "ads fill " << a[2] << "\n";
-        } else if (a.size() == 3 && a[1] == "latency" && ParseNumber(a[2], value) && network.SetLatency(value)) {
+        } else if (a.size() == 3 && a[1] == "latency" && ParseNumber(a[2], value) &&
+                   network.SetLatency(value)) {
           out << "ads latency " << a[2] << "\n";
         } else if (a.size() == 3 && a[1] == "answer" && adsdk::ParseAnswerMode(a[2])) {
           network.SetAnswerMode(*adsdk::ParseAnswerMode(a[2]));

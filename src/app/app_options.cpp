@@ -5,18 +5,21 @@
 namespace app {
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
-  CLI::App cli{"Steel Drop: a first-person-shooter mission game.\n"
-               "Opens a window when a display is available; otherwise (or with --headless) runs the console,\n"
-               "which reads one command a line from the terminal, a pipe or --script (type help)."};
+  CLI::App cli{
+      "Steel Drop: a first-person-shooter mission game.\n"
+      "Opens a window when a display is available; otherwise (or with --headless) runs the console,\n"
+      "which reads one command a line from the terminal, a pipe or --script (type help)."};
   cli.add_flag("--headless", o.headless, "Run the console instead of the window");
-  cli.add_option("--script", o.script, "Run the console commands of FILE, then exit")->check(CLI::ExistingFile);
+  cli.add_option("--script", o.script, "Run the console commands of FILE, then exit")
+      ->check(CLI::ExistingFile);
   cli.add_option("--profile", o.profile, "Profile file to use (\":memory:\" keeps nothing)");
   cli.add_option("--data-dir", o.data_dir, "Folder for the profile and the analytics events");
   cli.add_option("--seed", o.seed, "Seed of the simulated ad network");
   cli.add_flag("--quiet", o.quiet, "Do not echo the engine log to stderr");
   double fill = 1, latency = 0.5;
   std::string answer;
-  auto* fill_opt = cli.add_option("--ads-fill", fill, "Share of ad loads that fill (0 to 1)")->check(CLI::Range(0.0, 1.0));
+  auto* fill_opt =
+      cli.add_option("--ads-fill", fill, "Share of ad loads that fill (0 to 1)")->check(CLI::Range(0.0, 1.0));
   auto* latency_opt =
       cli.add_option("--ads-latency", latency, "Seconds an ad load takes")->check(CLI::Range(0.0, 3600.0));
   auto* answer_opt = cli.add_option("--ads-answer", answer, "How shown ads are answered: watch, close or ask")

@@ -78,10 +78,11 @@ Console::Console(engine::Engine& engine, std::function<void()> run_frame)
   AddCommand("audio", "audio                   what each audio source plays, at what volume",
              [this](const Args&, std::ostream& o) { Audio(o); });
   AddCommand("help", "help                    this list", [this](const Args&, std::ostream& o) { Help(o); });
-  AddCommand("quit", "quit                    leave (the profile is saved)", [this](const Args&, std::ostream&) {
-    engine_.profile().Commit();
-    quit_ = true;
-  });
+  AddCommand("quit", "quit                    leave (the profile is saved)",
+             [this](const Args&, std::ostream&) {
+               engine_.profile().Commit();
+               quit_ = true;
+             });
 }
 
 void Console::AddCommand(std::string name, std::string usage, Handler handler) {
@@ -184,7 +185,8 @@ void Console::Slide(const Args& args, std::ostream& out) {
   const glm::vec2 centre = slider->gameObject().GetComponent<ui::RectTransform>()->canvasRect().center();
   if (const engine::GameObject* cover = ui::TopmostAt(engine_, centre); cover != &slider->gameObject()) {
     bool inside = false;  // the slider's own handle or fill is fine
-    for (const engine::GameObject* o = cover; o && !inside; o = o->parent()) inside = o == &slider->gameObject();
+    for (const engine::GameObject* o = cover; o && !inside; o = o->parent())
+      inside = o == &slider->gameObject();
     if (!inside) {
       out << "error: " << name << " is covered by " << (cover ? cover->name() : "nothing") << "\n";
       return;
@@ -193,12 +195,14 @@ void Console::Slide(const Args& args, std::ostream& out) {
   engine::Ref<ui::Slider> target = slider;
   const bool interactable = slider->interactable;
   engine_.PostInputAction([target, value] {
-    if (target && target->isActiveAndEnabled() && target->interactable) target->SetValue(static_cast<float>(value));
+    if (target && target->isActiveAndEnabled() && target->interactable)
+      target->SetValue(static_cast<float>(value));
   });
   RunFrames(1);
   char shown[16];
   std::snprintf(shown, sizeof shown, "%.2f", target ? target->value() : value);
-  out << "slider " << name << " " << shown << (interactable ? "" : " (not interactable: nothing happens)") << "\n";
+  out << "slider " << name << " " << shown << (interactable ? "" : " (not interactable: nothing happens)")
+      << "\n";
 }
 
 void Console::Wait(const Args& args, std::ostream& out) {

@@ -18,7 +18,8 @@ namespace app {
 class Console {
  public:
   using Args = std::vector<std::string>;
-  // A command's handler writes its answer to the stream; false means it was misused (an `error:` was written).
+  // A command's handler writes its answer to the stream; false means it was misused (an `error:` was
+  // written).
   using Handler = std::function<void(const Args& args, std::ostream& out)>;
 
   // `run_frame` advances the game by one headless frame (1/60 s).
@@ -68,7 +69,8 @@ class Console {
   std::string Cover() const { return cover_ ? cover_() : std::string(); }
 };
 
-// Formats a stored float the way the console and `profile` print it: the shortest text that reads back exactly.
+// Formats a stored float the way the console and `profile` print it: the shortest text that reads back
+// exactly.
 std::string FormatFloat(float value);
 
 }  // namespace app

@@ -22,7 +22,8 @@ adsdk::NetworkSettings AdSettings(const AppOptions& o) {
 
 // The data folder, created if needed; empty when it cannot be made (the game then keeps nothing).
 std::filesystem::path PrepareDataDir(const AppOptions& o, engine::Log& log) {
-  std::filesystem::path dir = o.data_dir.empty() ? store::DefaultDataDir() : std::filesystem::path(o.data_dir);
+  std::filesystem::path dir =
+      o.data_dir.empty() ? store::DefaultDataDir() : std::filesystem::path(o.data_dir);
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec || !std::filesystem::is_directory(dir)) {
@@ -42,7 +43,8 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
       links_(log_),
       ads_(AdSettings(options)) {
   std::string profile_path = options.profile;
-  if (profile_path.empty()) profile_path = data_dir_.empty() ? ":memory:" : (data_dir_ / "profile.sqlite3").string();
+  if (profile_path.empty())
+    profile_path = data_dir_.empty() ? ":memory:" : (data_dir_ / "profile.sqlite3").string();
   profile_ = store::ProfileStore::Open(profile_path, log_);
 
   engine::DeviceServices device{&device_, &device_, &links_, video ? video : &device_, &device_, &device_};
@@ -63,7 +65,9 @@ GameRuntime::~GameRuntime() {
   adsdk::SetCurrentNetwork(nullptr);
 }
 
-void GameRuntime::Start() { engine_->LoadScene(0); }
+void GameRuntime::Start() {
+  engine_->LoadScene(0);
+}
 
 void GameRuntime::Frame(double seconds, bool settle) {
   engine_->Step(seconds);

@@ -1,8 +1,8 @@
 #include "app/headless.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <iostream>
-#include <unistd.h>
 
 #include "app/ad_commands.h"
 #include "app/console.h"
@@ -26,7 +26,8 @@ int RunHeadless(const AppOptions& options) {
   AddAdCommands(console, runtime.ads());
   console.AddCommand("events", "events                  the analytics events sent in this run",
                      [&runtime](const Console::Args&, std::ostream& out) {
-                       for (const auto& event : runtime.analytics().Events()) out << "event " << event.name << "\n";
+                       for (const auto& event : runtime.analytics().Events())
+                         out << "event " << event.name << "\n";
                      });
 
   // The console has no video to show: it runs the splash until it hands over to the main menu (a few

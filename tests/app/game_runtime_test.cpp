@@ -21,7 +21,8 @@ app::AppOptions Headless(const fs::path& data_dir) {
 
 void RunToMenu(app::GameRuntime& runtime) {
   runtime.Start();
-  for (int i = 0; i < 600 && runtime.engine().activeSceneName() != "MainMenu"; ++i) runtime.Frame(1.0 / 60, true);
+  for (int i = 0; i < 600 && runtime.engine().activeSceneName() != "MainMenu"; ++i)
+    runtime.Frame(1.0 / 60, true);
 }
 
 TEST(GameRuntime, StartsAtTheSplashAndKeepsTheProfileInTheDataFolder) {

@@ -1,11 +1,11 @@
 // Plays the console scripts of tests/e2e/scripts with the real binary, as a player would type them.
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 

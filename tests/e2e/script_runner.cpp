@@ -77,8 +77,8 @@ std::vector<std::string> Check(const Run& run, const std::vector<std::vector<std
                            : e.kind == Expectation::Kind::Contains ? "a line containing"
                                                                    : "no line containing";
         failures.push_back(script_name + ":" + std::to_string(e.script_line) + ": `" + command.text +
-                           "` should answer " + what + " \"" + e.text + "\"; it answered:" +
-                           (shown.empty() ? " nothing" : shown));
+                           "` should answer " + what + " \"" + e.text +
+                           "\"; it answered:" + (shown.empty() ? " nothing" : shown));
       }
     }
   }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/daily_bonus_handler.h"
-#include "platform/store/store_test_util.h"
 #include "platform/engine/local_clock.h"
+#include "platform/store/store_test_util.h"
 #include "profile/my_game_constants.h"
 #include "scenes/main_menu_economy_content.h"
 #include "scenes/menu_world.h"

@@ -14,9 +14,11 @@ class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
   // Starts `clip` from its beginning on the source, replacing what it played.
-  virtual void Play(std::uint64_t source, const std::string& where, const AudioClip& clip, float volume, bool loop) = 0;
+  virtual void Play(std::uint64_t source, const std::string& where, const AudioClip& clip, float volume,
+                    bool loop) = 0;
   // Plays `clip` over whatever the source plays.
-  virtual void PlayOneShot(std::uint64_t source, const std::string& where, const AudioClip& clip, float volume) = 0;
+  virtual void PlayOneShot(std::uint64_t source, const std::string& where, const AudioClip& clip,
+                           float volume) = 0;
   virtual void Stop(std::uint64_t source) = 0;
   virtual void SetVolume(std::uint64_t source, float volume) = 0;
 };
@@ -40,11 +42,13 @@ class RecordingAudioOutput : public AudioOutput {
     float volume = 0;
   };
 
-  void Play(std::uint64_t source, const std::string& where, const AudioClip& clip, float volume, bool) override {
+  void Play(std::uint64_t source, const std::string& where, const AudioClip& clip, float volume,
+            bool) override {
     names_[source] = where;
     events.push_back({"play", where, clip.name, volume});
   }
-  void PlayOneShot(std::uint64_t source, const std::string& where, const AudioClip& clip, float volume) override {
+  void PlayOneShot(std::uint64_t source, const std::string& where, const AudioClip& clip,
+                   float volume) override {
     names_[source] = where;
     events.push_back({"oneshot", where, clip.name, volume});
   }

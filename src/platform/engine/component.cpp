@@ -5,9 +5,15 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Engine& Component::engine() const { return owner_->engine(); }
-const std::string& Component::name() const { return owner_->name(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+Engine& Component::engine() const {
+  return owner_->engine();
+}
+const std::string& Component::name() const {
+  return owner_->name();
+}
 
 void Behaviour::SetEnabled(bool value) {
   if (enabled_ == value) return;
@@ -23,7 +29,11 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
   return engine().routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(RoutineHandle handle) { engine().routines().Stop(handle); }
-void Behaviour::StopAllCoroutines() { engine().routines().StopAll(this); }
+void Behaviour::StopCoroutine(RoutineHandle handle) {
+  engine().routines().Stop(handle);
+}
+void Behaviour::StopAllCoroutines() {
+  engine().routines().StopAll(this);
+}
 
 }  // namespace engine

@@ -72,7 +72,7 @@ class Component : public Object {
   unsigned hooks_ = 0;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;           // OnEnable has run and OnDisable has not
+  bool live_ = false;  // OnEnable has run and OnDisable has not
   bool destroy_pending_ = false;
   int list_index_[3] = {-1, -1, -1};  // place in the engine's Update / FixedUpdate / LateUpdate lists
 };

@@ -33,7 +33,8 @@ class VideoPlayer {
   virtual ~VideoPlayer() = default;
   // Plays a video full screen on `background` (an "#rrggbb" colour); with `cancel_on_input` any click or key
   // ends it. Returns when the video has ended or been cancelled.
-  virtual void PlayFullScreen(const std::string& file, const std::string& background, bool cancel_on_input) = 0;
+  virtual void PlayFullScreen(const std::string& file, const std::string& background,
+                              bool cancel_on_input) = 0;
 };
 
 class AssetCache {

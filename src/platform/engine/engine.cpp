@@ -45,7 +45,9 @@ Engine& Engine::current() {
   return *g_current;
 }
 
-Engine* Engine::currentOrNull() { return g_current; }
+Engine* Engine::currentOrNull() {
+  return g_current;
+}
 
 // ---------------------------------------------------------------------------------------------- objects
 
@@ -61,8 +63,12 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   return ref;
 }
 
-void Engine::Destroy(GameObject& object) { pending_destroy_objects_.emplace_back(&object); }
-void Engine::Destroy(Component& component) { pending_destroy_components_.emplace_back(&component); }
+void Engine::Destroy(GameObject& object) {
+  pending_destroy_objects_.emplace_back(&object);
+}
+void Engine::Destroy(Component& component) {
+  pending_destroy_components_.emplace_back(&component);
+}
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
   if (object.persistent_) return;
@@ -70,7 +76,8 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     log().Write("DontDestroyOnLoad only works for root objects: '" + object.name() + "'");
     return;
   }
-  auto it = std::find_if(scene_roots_.begin(), scene_roots_.end(), [&](auto& r) { return r.get() == &object; });
+  auto it =
+      std::find_if(scene_roots_.begin(), scene_roots_.end(), [&](auto& r) { return r.get() == &object; });
   if (it == scene_roots_.end()) return;
   persistent_roots_.push_back(std::move(*it));
   scene_roots_.erase(it);
@@ -97,7 +104,8 @@ GameObject* Engine::Find(std::string_view name) const {
 }
 
 std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
-  auto& siblings = object.parent_ ? object.parent_->children_ : (object.persistent_ ? persistent_roots_ : scene_roots_);
+  auto& siblings =
+      object.parent_ ? object.parent_->children_ : (object.persistent_ ? persistent_roots_ : scene_roots_);
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& r) { return r.get() == &object; });
   if (it == siblings.end()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
@@ -413,7 +421,8 @@ void Engine::ApplicationQuit() {
 
 bool Engine::OpenURL(std::string_view url) {
   if (!IsOpenableLink(url)) {
-    log().Write("Refused to open link \"" + Printable(url) + "\": only http, https and mailto links are opened");
+    log().Write("Refused to open link \"" + Printable(url) +
+                "\": only http, https and mailto links are opened");
     return false;
   }
   services_.device.links->Open(std::string(url));

@@ -75,7 +75,8 @@ class Engine {
   // --- objects
   // A new root object of the current scene (or a child of `parent`).
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
-  // Takes effect at the end of the frame: OnDisable, then OnDestroy, then the object and its children are gone.
+  // Takes effect at the end of the frame: OnDisable, then OnDestroy, then the object and its children are
+  // gone.
   void Destroy(GameObject& object);
   void Destroy(Component& component);
   // Moves a root object out of the scene so that it survives scene loads.

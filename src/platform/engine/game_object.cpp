@@ -47,7 +47,9 @@ void GameObject::SetParent(GameObject* new_parent) {
   engine_.Reparent(*this, new_parent);
 }
 
-GameObject& GameObject::CreateChild(std::string name) { return engine_.CreateObject(std::move(name), this); }
+GameObject& GameObject::CreateChild(std::string name) {
+  return engine_.CreateObject(std::move(name), this);
+}
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned hooks) {
   component->owner_ = this;

@@ -36,7 +36,9 @@ class GameObject : public Object {
   GameObject* parent() const { return parent_; }
   std::size_t childCount() const { return children_.size(); }
   // The child at `index`, or nullptr when there is none.
-  GameObject* GetChild(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  GameObject* GetChild(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+  }
   // A direct child by name, or a descendant by a path of names ("panel/ok").
   GameObject* Find(std::string_view path) const;
   std::size_t siblingIndex() const;

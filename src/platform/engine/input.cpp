@@ -7,16 +7,57 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::pair<Key, std::string_view>, 52> kKeyNames{{
-    {Key::Escape, "escape"}, {Key::Enter, "enter"}, {Key::Space, "space"}, {Key::Tab, "tab"},
-    {Key::Backspace, "backspace"}, {Key::Up, "up"}, {Key::Down, "down"}, {Key::Left, "left"},
-    {Key::Right, "right"}, {Key::F1, "f1"}, {Key::F2, "f2"}, {Key::F3, "f3"}, {Key::F11, "f11"},
-    {Key::A, "a"}, {Key::B, "b"}, {Key::C, "c"}, {Key::D, "d"}, {Key::E, "e"}, {Key::F, "f"},
-    {Key::G, "g"}, {Key::H, "h"}, {Key::I, "i"}, {Key::J, "j"}, {Key::K, "k"}, {Key::L, "l"},
-    {Key::M, "m"}, {Key::N, "n"}, {Key::O, "o"}, {Key::P, "p"}, {Key::Q, "q"}, {Key::R, "r"},
-    {Key::S, "s"}, {Key::T, "t"}, {Key::U, "u"}, {Key::V, "v"}, {Key::W, "w"}, {Key::X, "x"},
-    {Key::Y, "y"}, {Key::Z, "z"}, {Key::Num0, "0"}, {Key::Num1, "1"}, {Key::Num2, "2"},
-    {Key::Num3, "3"}, {Key::Num4, "4"}, {Key::Num5, "5"}, {Key::Num6, "6"}, {Key::Num7, "7"},
-    {Key::Num8, "8"}, {Key::Num9, "9"}, {Key::LeftShift, "shift"}, {Key::LeftControl, "ctrl"},
+    {Key::Escape, "escape"},
+    {Key::Enter, "enter"},
+    {Key::Space, "space"},
+    {Key::Tab, "tab"},
+    {Key::Backspace, "backspace"},
+    {Key::Up, "up"},
+    {Key::Down, "down"},
+    {Key::Left, "left"},
+    {Key::Right, "right"},
+    {Key::F1, "f1"},
+    {Key::F2, "f2"},
+    {Key::F3, "f3"},
+    {Key::F11, "f11"},
+    {Key::A, "a"},
+    {Key::B, "b"},
+    {Key::C, "c"},
+    {Key::D, "d"},
+    {Key::E, "e"},
+    {Key::F, "f"},
+    {Key::G, "g"},
+    {Key::H, "h"},
+    {Key::I, "i"},
+    {Key::J, "j"},
+    {Key::K, "k"},
+    {Key::L, "l"},
+    {Key::M, "m"},
+    {Key::N, "n"},
+    {Key::O, "o"},
+    {Key::P, "p"},
+    {Key::Q, "q"},
+    {Key::R, "r"},
+    {Key::S, "s"},
+    {Key::T, "t"},
+    {Key::U, "u"},
+    {Key::V, "v"},
+    {Key::W, "w"},
+    {Key::X, "x"},
+    {Key::Y, "y"},
+    {Key::Z, "z"},
+    {Key::Num0, "0"},
+    {Key::Num1, "1"},
+    {Key::Num2, "2"},
+    {Key::Num3, "3"},
+    {Key::Num4, "4"},
+    {Key::Num5, "5"},
+    {Key::Num6, "6"},
+    {Key::Num7, "7"},
+    {Key::Num8, "8"},
+    {Key::Num9, "9"},
+    {Key::LeftShift, "shift"},
+    {Key::LeftControl, "ctrl"},
     {Key::Escape, "back"},
 }};
 
@@ -34,9 +75,15 @@ std::string_view KeyName(Key key) {
   return "?";
 }
 
-void Input::QueueKeyDown(Key key) { queued_keys_.emplace_back(key, true); }
-void Input::QueueKeyUp(Key key) { queued_keys_.emplace_back(key, false); }
-void Input::QueuePointer(glm::vec2 canvas_position) { queued_pointer_ = canvas_position; }
+void Input::QueueKeyDown(Key key) {
+  queued_keys_.emplace_back(key, true);
+}
+void Input::QueueKeyUp(Key key) {
+  queued_keys_.emplace_back(key, false);
+}
+void Input::QueuePointer(glm::vec2 canvas_position) {
+  queued_pointer_ = canvas_position;
+}
 
 void Input::QueuePointerButton(int button, bool down) {
   if (button < 0 || button >= 3) return;

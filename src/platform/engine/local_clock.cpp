@@ -43,7 +43,8 @@ int DaysInMonth(int year, int month) {
 }  // namespace
 
 std::int64_t DateTime::ticks() const {
-  const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochDaysOfYear1;
+  const std::int64_t days =
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochDaysOfYear1;
   return days * kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * kTicksPerSecond + subsecondTicks;
 }
 
@@ -98,17 +99,25 @@ LocalClock::LocalClock(const Time& frame_clock) : frame_clock_(frame_clock) {
   localtime_r(&t, &local);
   utc_offset_minutes_ = static_cast<int>(local.tm_gmtoff / 60);
   const auto micros = duration_cast<microseconds>(now.time_since_epoch()).count() % 1'000'000;
-  DateTime dt{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-              std::min(local.tm_sec, 59), static_cast<std::int64_t>(micros) * 10};
+  DateTime dt{local.tm_year + 1900,
+              local.tm_mon + 1,
+              local.tm_mday,
+              local.tm_hour,
+              local.tm_min,
+              std::min(local.tm_sec, 59),
+              static_cast<std::int64_t>(micros) * 10};
   Set(dt);
 }
 
 std::int64_t LocalClock::NowTicks() const {
   const double elapsed = frame_clock_.realtimeSinceStartup - base_realtime_;
-  return base_ticks_ + static_cast<std::int64_t>(std::llround(elapsed * static_cast<double>(kTicksPerSecond)));
+  return base_ticks_ +
+         static_cast<std::int64_t>(std::llround(elapsed * static_cast<double>(kTicksPerSecond)));
 }
 
-void LocalClock::Set(const DateTime& local_now) { SetTicks(local_now.ticks()); }
+void LocalClock::Set(const DateTime& local_now) {
+  SetTicks(local_now.ticks());
+}
 
 void LocalClock::SetTicks(std::int64_t local_ticks) {
   base_ticks_ = local_ticks;

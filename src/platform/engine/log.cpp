@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Log::Log(std::size_t capacity, bool echo_to_stderr) : capacity_(std::max<std::size_t>(capacity, 1)), echo_(echo_to_stderr) {}
+Log::Log(std::size_t capacity, bool echo_to_stderr)
+    : capacity_(std::max<std::size_t>(capacity, 1)), echo_(echo_to_stderr) {}
 
 void Log::Write(std::string_view line) {
   std::lock_guard lock(mutex_);
@@ -25,7 +26,9 @@ std::vector<std::string> Log::All() const {
   return {lines_.begin(), lines_.end()};
 }
 
-bool Log::Contains(std::string_view line) const { return Count(line) > 0; }
+bool Log::Contains(std::string_view line) const {
+  return Count(line) > 0;
+}
 
 std::size_t Log::Count(std::string_view line) const {
   std::lock_guard lock(mutex_);

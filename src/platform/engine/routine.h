@@ -15,15 +15,15 @@ struct RoutinePromise;
 struct RoutineWait {
   enum class Kind { None, ScaledSeconds, RealtimeSeconds, NextFrame, Until, Child };
   Kind kind = Kind::None;
-  double until = 0;                  // deadline for the two timed kinds
-  std::function<bool()> condition;   // for Until
+  double until = 0;                             // deadline for the two timed kinds
+  std::function<bool()> condition;              // for Until
   std::coroutine_handle<RoutinePromise> child;  // for Child: the routine being awaited
-  std::uint64_t frame = 0;           // frame in which the wait began; a wait ends in a later frame at the earliest
+  std::uint64_t frame = 0;  // frame in which the wait began; a wait ends in a later frame at the earliest
 };
 
-// A timed sequence: a coroutine that co_awaits WaitForSeconds, WaitForSecondsRealtime, NextFrame, WaitUntil or
-// another Routine (which runs to its end first). Started with Behaviour::StartCoroutine, which runs it at once
-// up to its first wait; the frame loop resumes it once its wait is over.
+// A timed sequence: a coroutine that co_awaits WaitForSeconds, WaitForSecondsRealtime, NextFrame, WaitUntil
+// or another Routine (which runs to its end first). Started with Behaviour::StartCoroutine, which runs it at
+// once up to its first wait; the frame loop resumes it once its wait is over.
 class [[nodiscard]] Routine {
  public:
   using promise_type = RoutinePromise;
@@ -64,7 +64,9 @@ struct Routine::ChildAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && noexcept { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && noexcept {
+  return ChildAwaiter{std::move(*this)};
+}
 
 struct RoutinePromise {
   RoutineWait wait;

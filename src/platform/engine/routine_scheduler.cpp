@@ -16,11 +16,13 @@ RoutineWait MakeWait(RoutineWait::Kind kind, double until, std::uint64_t frame) 
 }
 }  // namespace
 
-std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> parent) noexcept {
+std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(
+    std::coroutine_handle<RoutinePromise> parent) noexcept {
   auto h = child.handle();
   h.promise().parent = parent;
   h.promise().scheduler = parent.promise().scheduler;
-  parent.promise().wait = MakeWait(RoutineWait::Kind::Child, 0, parent.promise().scheduler->time().frameCount);
+  parent.promise().wait =
+      MakeWait(RoutineWait::Kind::Child, 0, parent.promise().scheduler->time().frameCount);
   parent.promise().wait.child = h;
   return h;
 }
@@ -32,7 +34,8 @@ void WaitForSeconds::await_suspend(std::coroutine_handle<RoutinePromise> h) cons
 
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<RoutinePromise> h) const {
   const Time& t = h.promise().scheduler->time();
-  h.promise().wait = MakeWait(RoutineWait::Kind::RealtimeSeconds, t.realtimeSinceStartup + seconds, t.frameCount);
+  h.promise().wait =
+      MakeWait(RoutineWait::Kind::RealtimeSeconds, t.realtimeSinceStartup + seconds, t.frameCount);
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<RoutinePromise> h) const {
@@ -153,4 +156,3 @@ std::size_t RoutineScheduler::size() const {
 }
 
 }  // namespace engine
-

@@ -1,9 +1,9 @@
 #include "platform/engine/system_device.h"
 
-#include <cerrno>
-#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/engine/log.h"
 
@@ -11,7 +11,9 @@ extern char** environ;
 
 namespace engine {
 
-SystemLinkOpener::~SystemLinkOpener() { Reap(false); }
+SystemLinkOpener::~SystemLinkOpener() {
+  Reap(false);
+}
 
 void SystemLinkOpener::Open(const std::string& url) {
   Reap(false);
@@ -35,7 +37,9 @@ void SystemLinkOpener::Reap(bool wait) {
   });
 }
 
-void ConsoleDevice::Vibrate() { log_.Write("Device: vibrate"); }
+void ConsoleDevice::Vibrate() {
+  log_.Write("Device: vibrate");
+}
 
 void ConsoleDevice::SetNeverSleep(bool never_sleep) {
   log_.Write(never_sleep ? "Device: screen never sleeps" : "Device: screen may sleep");
@@ -45,6 +49,8 @@ void ConsoleDevice::PlayFullScreen(const std::string& file, const std::string&, 
   log_.Write("Device: full-screen video " + file + " (no screen: skipped)");
 }
 
-void ConsoleDevice::UnloadUnused() { log_.Write("Device: unused assets freed"); }
+void ConsoleDevice::UnloadUnused() {
+  log_.Write("Device: unused assets freed");
+}
 
 }  // namespace engine

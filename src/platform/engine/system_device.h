@@ -1,8 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
 #include <atomic>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "platform/engine/device.h"
@@ -28,7 +28,11 @@ class SystemLinkOpener : public LinkOpener {
 
 // The device of a desktop or console run: there is no motor to vibrate and no screen to keep awake in a
 // terminal, so those are written to the log; video playback is the frontend's (the console skips it).
-class ConsoleDevice : public Vibrator, public ScreenPower, public VideoPlayer, public AssetCache, public AppLifetime {
+class ConsoleDevice : public Vibrator,
+                      public ScreenPower,
+                      public VideoPlayer,
+                      public AssetCache,
+                      public AppLifetime {
  public:
   explicit ConsoleDevice(Log& log) : log_(log) {}
   void Vibrate() override;

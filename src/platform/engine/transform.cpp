@@ -39,10 +39,18 @@ void Transform::SetRotation(const glm::quat& world_rotation) {
   localRotation = p ? glm::inverse(p->rotation()) * world_rotation : world_rotation;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = glm::quat(glm::radians(degrees)); }
-glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
+glm::vec3 Transform::localEulerAngles() const {
+  return glm::degrees(glm::eulerAngles(localRotation));
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation = glm::quat(glm::radians(degrees));
+}
+glm::vec3 Transform::eulerAngles() const {
+  return glm::degrees(glm::eulerAngles(rotation()));
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(glm::quat(glm::radians(degrees)));
+}
 
 void Transform::Rotate(const glm::vec3& local_degrees) {
   localRotation = localRotation * glm::quat(glm::radians(local_degrees));

@@ -35,7 +35,9 @@ std::string Button::displayLabel() const {
 
 namespace {
 // A slider holds 0..1; a value that is not a number (a damaged setting) counts as 0.
-float ClampSliderValue(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+float ClampSliderValue(float v) {
+  return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
 }  // namespace
 
 void Slider::SetValue(float v) {
@@ -46,7 +48,9 @@ void Slider::SetValue(float v) {
   for (auto& action : actions) action(value_);
 }
 
-void Slider::SetValueWithoutNotify(float v) { value_ = ClampSliderValue(v); }
+void Slider::SetValueWithoutNotify(float v) {
+  value_ = ClampSliderValue(v);
+}
 
 void ScrollList::SnapTo(engine::GameObject& item) {
   auto* view = GetComponent<RectTransform>();

@@ -88,7 +88,8 @@ TEST_F(AnalyticsServiceTest, EachEventIsOneJsonLineWithItsTimeAndExactName) {
   ASSERT_EQ(lines.size(), std::size(names));
   const auto events = service.Events();
   ASSERT_EQ(events.size(), std::size(names));
-  const auto iso = ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3}Z");
+  const auto iso =
+      ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3}Z");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(lines[i]);
     const auto object = testing::FlatJson::Parse(lines[i]);

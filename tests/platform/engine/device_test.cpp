@@ -30,13 +30,10 @@ INSTANTIATE_TEST_SUITE_P(Engine, Links,
                                            LinkCase{"http://example.com", true},
                                            LinkCase{"mailto:studio@example.com", true},
                                            LinkCase{"file:///etc/passwd", false},
-                                           LinkCase{"javascript:alert(1)", false},
-                                           LinkCase{"--help", false},
+                                           LinkCase{"javascript:alert(1)", false}, LinkCase{"--help", false},
                                            LinkCase{"https://a.com/$(rm -rf ~)", false},
-                                           LinkCase{"https://a.com/\nx", false},
-                                           LinkCase{"https://", false},
-                                           LinkCase{"", false},
-                                           LinkCase{"HTTPS://EXAMPLE.COM", false}));
+                                           LinkCase{"https://a.com/\nx", false}, LinkCase{"https://", false},
+                                           LinkCase{"", false}, LinkCase{"HTTPS://EXAMPLE.COM", false}));
 
 TEST(Links, AnOverlongLinkIsRefused) {
   TestWorld w;
@@ -65,8 +62,8 @@ TEST(DateTime, TicksCountFromYearOne) {
 }
 
 TEST(DateTime, MalformedOrImpossibleDatesDoNotParse) {
-  for (const char* bad : {"2023-02-29T00:00:00", "2026-13-01T00:00:00", "2026-01-01T24:00:00", "2026-1-1T0:0:0",
-                          "tomorrow", "2026-01-01T00:00:0x"})
+  for (const char* bad : {"2023-02-29T00:00:00", "2026-13-01T00:00:00", "2026-01-01T24:00:00",
+                          "2026-1-1T0:0:0", "tomorrow", "2026-01-01T00:00:0x"})
     EXPECT_FALSE(engine::DateTime::ParseIso(bad)) << bad;
 }
 

@@ -39,10 +39,10 @@ TEST_P(FixedSteps, FollowScaledTime) {
 
 INSTANTIATE_TEST_SUITE_P(Engine, FixedSteps,
                          ::testing::Values(FixedCase{1.0 / 60, 0.02, 1, 60, 50},  // 1 s at 50 Hz
-                                           FixedCase{0.1, 0.02, 1, 1, 5},        // a slow frame catches up
-                                           FixedCase{1.0, 0.02, 1, 1, 16},       // a hitch is capped at 1/3 s
+                                           FixedCase{0.1, 0.02, 1, 1, 5},         // a slow frame catches up
+                                           FixedCase{1.0, 0.02, 1, 1, 16},  // a hitch is capped at 1/3 s
                                            FixedCase{1.0 / 60, 0.01, 1, 60, 100},
-                                           FixedCase{1.0 / 60, 0.02, 1e-7, 600, 0}, // near-freeze: none
+                                           FixedCase{1.0 / 60, 0.02, 1e-7, 600, 0},  // near-freeze: none
                                            FixedCase{1.0 / 60, 0.02, 0.5, 120, 50}));
 
 TEST(Time, DeltaTimeIsTheCappedFrameTimeScaled) {

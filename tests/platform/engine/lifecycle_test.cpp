@@ -47,84 +47,84 @@ engine::GameObject* FindAny(engine::Engine& e, const std::string& name) {
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, NotificationOrder,
-    ::testing::Values(
-        Case{"DeactivatingAParentDisablesItsSubtreeParentFirst",
-             [](engine::Engine& e, Journal& j) {
-               auto& a = e.CreateObject("A");
-               a.AddComponent<LifecycleProbe>(&j);
-               a.CreateChild("B").AddComponent<LifecycleProbe>(&j);
-             },
-             [](engine::Engine& e, Journal&) { FindAny(e, "A")->SetActive(false); }, Journal{"A:OnDisable", "B:OnDisable"}},
-        Case{"ReactivatingEnablesWithoutASecondAwakeOrStart",
-             [](engine::Engine& e, Journal& j) {
-               auto& a = e.CreateObject("A");
-               a.AddComponent<LifecycleProbe>(&j);
-               a.SetActive(false);
-             },
-             [](engine::Engine& e, Journal&) {
-               auto* a = FindAny(e, "A");
-               a->SetActive(true);
-               a->SetActive(false);
-               a->SetActive(true);
-             },
-             Journal{"A:Awake", "A:OnEnable", "A:OnDisable", "A:OnEnable", "A:Start"}},
-        Case{"ADisabledComponentWakesWithItsObjectButIsNotEnabled",
-             [](engine::Engine& e, Journal& j) {
-               auto& a = e.CreateObject("A");
-               a.AddComponent<LifecycleProbe>(&j).SetEnabled(false);
-               a.SetActive(false);
-             },
-             [](engine::Engine& e, Journal&) { FindAny(e, "A")->SetActive(true); }, Journal{"A:Awake"}},
-        Case{"EnablingAComponentOnAnInactiveObjectDoesNothingUntilTheObjectIsShown",
-             [](engine::Engine& e, Journal& j) {
-               auto& a = e.CreateObject("A");
-               a.AddComponent<LifecycleProbe>(&j).SetEnabled(false);
-               a.SetActive(false);
-             },
-             [](engine::Engine& e, Journal&) {
-               auto* a = FindAny(e, "A");
-               a->GetComponent<LifecycleProbe>()->SetEnabled(true);
-               a->GetComponent<LifecycleProbe>()->Note("--");
-               a->SetActive(true);
-             },
-             Journal{"A:--", "A:Awake", "A:OnEnable", "A:Start"}},
-        Case{"AChildOfAnInactiveParentStaysAsleepWhenShown",
-             [](engine::Engine& e, Journal& j) {
-               auto& a = e.CreateObject("A");
-               a.CreateChild("B").AddComponent<LifecycleProbe>(&j);
-               a.SetActive(false);
-             },
-             [](engine::Engine& e, Journal&) { FindAny(e, "B")->SetActive(true); }, Journal{}},
-        Case{"DestroyDisablesThenDestroysTheWholeSubtreeAtTheEndOfTheFrame",
-             [](engine::Engine& e, Journal& j) {
-               auto& a = e.CreateObject("A");
-               a.AddComponent<LifecycleProbe>(&j);
-               a.CreateChild("B").AddComponent<LifecycleProbe>(&j);
-             },
-             [](engine::Engine& e, Journal&) { e.Destroy(*FindAny(e, "A")); },
-             Journal{"A:OnDisable", "B:OnDisable", "A:OnDestroy", "B:OnDestroy"}},
-        Case{"AnObjectThatNeverWokeGetsNoOnDestroy",
-             [](engine::Engine& e, Journal& j) {
-               auto& a = e.CreateObject("A");
-               a.AddComponent<LifecycleProbe>(&j);
-               a.SetActive(false);
-             },
-             [](engine::Engine& e, Journal&) { e.Destroy(*FindAny(e, "A")); }, Journal{}},
-        Case{"AComponentAddedAtRunTimeWakesAtOnceAndStartsInTheNextFrameStep",
-             [](engine::Engine& e, Journal&) { e.CreateObject("A"); },
-             [](engine::Engine& e, Journal& j) {
-               FindAny(e, "A")->AddComponent<LifecycleProbe>(&j);
-               j.push_back("added");
-             },
-             Journal{"A:Awake", "A:OnEnable", "added", "A:Start"}}),
+    ::testing::Values(Case{"DeactivatingAParentDisablesItsSubtreeParentFirst",
+                           [](engine::Engine& e, Journal& j) {
+                             auto& a = e.CreateObject("A");
+                             a.AddComponent<LifecycleProbe>(&j);
+                             a.CreateChild("B").AddComponent<LifecycleProbe>(&j);
+                           },
+                           [](engine::Engine& e, Journal&) { FindAny(e, "A")->SetActive(false); },
+                           Journal{"A:OnDisable", "B:OnDisable"}},
+                      Case{"ReactivatingEnablesWithoutASecondAwakeOrStart",
+                           [](engine::Engine& e, Journal& j) {
+                             auto& a = e.CreateObject("A");
+                             a.AddComponent<LifecycleProbe>(&j);
+                             a.SetActive(false);
+                           },
+                           [](engine::Engine& e, Journal&) {
+                             auto* a = FindAny(e, "A");
+                             a->SetActive(true);
+                             a->SetActive(false);
+                             a->SetActive(true);
+                           },
+                           Journal{"A:Awake", "A:OnEnable", "A:OnDisable", "A:OnEnable", "A:Start"}},
+                      Case{"ADisabledComponentWakesWithItsObjectButIsNotEnabled",
+                           [](engine::Engine& e, Journal& j) {
+                             auto& a = e.CreateObject("A");
+                             a.AddComponent<LifecycleProbe>(&j).SetEnabled(false);
+                             a.SetActive(false);
+                           },
+                           [](engine::Engine& e, Journal&) { FindAny(e, "A")->SetActive(true); },
+                           Journal{"A:Awake"}},
+                      Case{"EnablingAComponentOnAnInactiveObjectDoesNothingUntilTheObjectIsShown",
+                           [](engine::Engine& e, Journal& j) {
+                             auto& a = e.CreateObject("A");
+                             a.AddComponent<LifecycleProbe>(&j).SetEnabled(false);
+                             a.SetActive(false);
+                           },
+                           [](engine::Engine& e, Journal&) {
+                             auto* a = FindAny(e, "A");
+                             a->GetComponent<LifecycleProbe>()->SetEnabled(true);
+                             a->GetComponent<LifecycleProbe>()->Note("--");
+                             a->SetActive(true);
+                           },
+                           Journal{"A:--", "A:Awake", "A:OnEnable", "A:Start"}},
+                      Case{"AChildOfAnInactiveParentStaysAsleepWhenShown",
+                           [](engine::Engine& e, Journal& j) {
+                             auto& a = e.CreateObject("A");
+                             a.CreateChild("B").AddComponent<LifecycleProbe>(&j);
+                             a.SetActive(false);
+                           },
+                           [](engine::Engine& e, Journal&) { FindAny(e, "B")->SetActive(true); }, Journal{}},
+                      Case{"DestroyDisablesThenDestroysTheWholeSubtreeAtTheEndOfTheFrame",
+                           [](engine::Engine& e, Journal& j) {
+                             auto& a = e.CreateObject("A");
+                             a.AddComponent<LifecycleProbe>(&j);
+                             a.CreateChild("B").AddComponent<LifecycleProbe>(&j);
+                           },
+                           [](engine::Engine& e, Journal&) { e.Destroy(*FindAny(e, "A")); },
+                           Journal{"A:OnDisable", "B:OnDisable", "A:OnDestroy", "B:OnDestroy"}},
+                      Case{"AnObjectThatNeverWokeGetsNoOnDestroy",
+                           [](engine::Engine& e, Journal& j) {
+                             auto& a = e.CreateObject("A");
+                             a.AddComponent<LifecycleProbe>(&j);
+                             a.SetActive(false);
+                           },
+                           [](engine::Engine& e, Journal&) { e.Destroy(*FindAny(e, "A")); }, Journal{}},
+                      Case{"AComponentAddedAtRunTimeWakesAtOnceAndStartsInTheNextFrameStep",
+                           [](engine::Engine& e, Journal&) { e.CreateObject("A"); },
+                           [](engine::Engine& e, Journal& j) {
+                             FindAny(e, "A")->AddComponent<LifecycleProbe>(&j);
+                             j.push_back("added");
+                           },
+                           Journal{"A:Awake", "A:OnEnable", "added", "A:Start"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST(SceneLoad, NotifiesTheOldSceneThenWakesTheNewOneInHierarchyOrder) {
   Journal j;
   TestWorld w;
-  w.engine.scenes().Register(0, "First", [&](engine::Engine& e) {
-    e.CreateObject("Old").AddComponent<LifecycleProbe>(&j);
-  });
+  w.engine.scenes().Register(
+      0, "First", [&](engine::Engine& e) { e.CreateObject("Old").AddComponent<LifecycleProbe>(&j); });
   w.engine.scenes().Register(1, "Second", [&](engine::Engine& e) {
     auto& root = e.CreateObject("New");
     root.AddComponent<LifecycleProbe>(&j);
@@ -139,7 +139,8 @@ TEST(SceneLoad, NotifiesTheOldSceneThenWakesTheNewOneInHierarchyOrder) {
   EXPECT_EQ(w.engine.activeSceneName(), "First") << "a load happens at the start of the next frame";
   w.Frames(1);
   EXPECT_EQ(j, (Journal{"Old:OnDisable", "Old:OnDestroy", "New:Awake", "New:OnEnable", "Child:Awake",
-                        "Child:OnEnable", "Other:Awake", "Other:OnEnable", "New:Start", "Child:Start", "Other:Start"}));
+                        "Child:OnEnable", "Other:Awake", "Other:OnEnable", "New:Start", "Child:Start",
+                        "Other:Start"}));
   EXPECT_EQ(w.engine.activeSceneName(), "Second");
   EXPECT_EQ(w.engine.activeSceneIndex(), 1);
 }

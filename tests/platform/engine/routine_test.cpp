@@ -51,15 +51,14 @@ TEST_P(RoutineTiming, ResumesAfterTheRightClock) {
     EXPECT_EQ(frames, c.frames_before_end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engine, RoutineTiming,
-    ::testing::Values(TimingCase{"ScaledAtScaleOne", 1.0, false, 1.0, 60},
-                      TimingCase{"ScaledAtNearFreezeNeverEnds", 1e-7, false, 1.0, -1},
-                      TimingCase{"RealtimeAtNearFreezeStillEnds", 1e-7, true, 1.0, 60},
-                      TimingCase{"RealtimeAtScaleOne", 1.0, true, 0.5, 30},
-                      TimingCase{"ScaledAtHalfSpeedTakesTwice", 0.5, false, 1.0, 120},
-                      TimingCase{"ZeroSecondsWaitsForTheNextFrame", 1.0, false, 0.0, 1}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Engine, RoutineTiming,
+                         ::testing::Values(TimingCase{"ScaledAtScaleOne", 1.0, false, 1.0, 60},
+                                           TimingCase{"ScaledAtNearFreezeNeverEnds", 1e-7, false, 1.0, -1},
+                                           TimingCase{"RealtimeAtNearFreezeStillEnds", 1e-7, true, 1.0, 60},
+                                           TimingCase{"RealtimeAtScaleOne", 1.0, true, 0.5, 30},
+                                           TimingCase{"ScaledAtHalfSpeedTakesTwice", 0.5, false, 1.0, 120},
+                                           TimingCase{"ZeroSecondsWaitsForTheNextFrame", 1.0, false, 0.0, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 engine::Routine Inner(Journal& j) {
   j.push_back("inner begin");

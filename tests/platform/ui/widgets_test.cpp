@@ -42,8 +42,8 @@ TEST(Button, RunsItsActionsOnlyWhenActiveEnabledAndInteractable) {
   struct Step {
     bool active, enabled, interactable, ran;
   };
-  for (const Step s : {Step{true, true, true, true}, Step{true, true, false, false}, Step{true, false, true, false},
-                       Step{false, true, true, false}}) {
+  for (const Step s : {Step{true, true, true, true}, Step{true, true, false, false},
+                       Step{true, false, true, false}, Step{false, true, true, false}}) {
     o.SetActive(s.active);
     b.SetEnabled(s.enabled);
     b.interactable = s.interactable;
