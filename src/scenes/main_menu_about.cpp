@@ -10,7 +10,7 @@ using M = Menus_Script_Handler;
 
 // The about dialog: the studio's text (the controller writes it when it wakes) and the social buttons.
 void BuildAboutDialog(MainMenuBuild& b) {
-  auto& dialog = scene_ui::MakePanel(b.canvas, "aboutUs_Dialoug", scene_ui::kDialog).gameObject();
+  auto& dialog = scene_ui::MakeDialog(b.canvas, "aboutUs_Dialoug").gameObject();
   Layout(dialog).Centre(0.5f, 0.5f, 680, 440);
   dialog.SetActive(false);
   b.menu.aboutUs_Dialoug = &dialog;

@@ -123,7 +123,7 @@ void BuildControls(C& screen, engine::GameObject& panel) {
 }
 
 engine::GameObject& MakeDialog(engine::GameObject& panel, const char* name) {
-  auto& dialog = scene_ui::MakePanel(panel, name, scene_ui::kDialog).gameObject();
+  auto& dialog = scene_ui::MakeDialog(panel, name).gameObject();
   Layout(dialog).Centre(0.5f, 0.5f, 560, 260);
   dialog.SetActive(false);
   return dialog;

@@ -35,7 +35,7 @@ void BuildDailyBonus(MainMenuBuild& b) {
   bonus.FirstTimedailyBonusAmount = kFirstBonusCoins;
   bonus.RegulardailyBonusAmount = kRegularBonusCoins;
 
-  auto& panel = scene_ui::MakePanel(holder, "dailyBonusAnimation", scene_ui::kDialog).gameObject();
+  auto& panel = scene_ui::MakeDialog(holder, "dailyBonusAnimation").gameObject();
   Layout(panel).Centre(0.5f, 0.5f, 600, 400);
   panel.SetActive(false);
   bonus.dailyBonusAnimation = &panel;

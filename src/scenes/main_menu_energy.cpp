@@ -63,7 +63,7 @@ void BuildRefillDialog(MainMenuBuild& b, engine::GameObject& dialog) {
 
 // A notice over the dialog; with `closable` it has its own OK, otherwise the menu hides it.
 engine::GameObject& BuildNotice(MainMenuBuild& b, const char* name, const char* text, bool closable) {
-  auto& notice = scene_ui::MakePanel(b.canvas, name, scene_ui::kDialog).gameObject();
+  auto& notice = scene_ui::MakeDialog(b.canvas, name).gameObject();
   Layout(notice).Centre(0.5f, 0.5f, 520, closable ? 220 : 120);
   notice.SetActive(false);
   Layout(scene_ui::MakeText(notice, std::string(name) + "Text", text, 28)).Place(20, 24, 480, 70);
@@ -77,7 +77,7 @@ engine::GameObject& BuildNotice(MainMenuBuild& b, const char* name, const char* 
 
 // The energy bar, its refill dialog and the dialog's three notices.
 void BuildEnergy(MainMenuBuild& b) {
-  auto& dialog = scene_ui::MakePanel(b.canvas, "EnergyFillerDialogue", scene_ui::kDialog).gameObject();
+  auto& dialog = scene_ui::MakeDialog(b.canvas, "EnergyFillerDialogue").gameObject();
   Layout(dialog).Centre(0.5f, 0.5f, 640, 540);
   dialog.SetActive(false);
   b.menu.EnergyFillerDialogue = &dialog;

@@ -29,7 +29,7 @@ void BuildStars(R& rating, engine::GameObject& panel) {
 // The rating panel, opened over the settings dialog by its rate button.
 void BuildRating(MainMenuBuild& b) {
   using namespace economy_content;
-  auto& panel = scene_ui::MakePanel(b.canvas, "rateUs_Panel", scene_ui::kDialog).gameObject();
+  auto& panel = scene_ui::MakeDialog(b.canvas, "rateUs_Panel").gameObject();
   Layout(panel).Centre(0.5f, 0.5f, 640, 420);
   panel.SetActive(false);
   auto& rating = panel.AddComponent<R>();

@@ -41,7 +41,7 @@ DailyRewardUI& BuildTile(engine::GameObject& group, int position) {
 
 // The pop-up that says what a claim gave.
 void BuildRewardPopup(DailyRewardsInterface& panelUi, engine::GameObject& canvas) {
-  auto& popup = scene_ui::MakePanel(canvas, "panelReward", scene_ui::kDialog).gameObject();
+  auto& popup = scene_ui::MakeDialog(canvas, "panelReward").gameObject();
   Layout(popup).Centre(0.5f, 0.5f, 520, 340);
   popup.SetActive(false);
   panelUi.panelReward = &popup;
@@ -96,7 +96,7 @@ void BuildRewardCalendar(MainMenuBuild& b) {
   panelUi.WatchVideo = {"claim_watch_video", {48, 48}};
   panelUi.Getit = {"claim_get_it", {48, 48}};
 
-  auto& canvas = scene_ui::MakePanel(holder, "canvas", scene_ui::kDialog).gameObject();
+  auto& canvas = scene_ui::MakeDialog(holder, "canvas").gameObject();
   Layout(canvas).Centre(0.5f, 0.5f, 1000, 560);
   panelUi.canvas = &canvas;
   Layout(scene_ui::MakeText(canvas, "calendarTitle", "Daily Rewards", 40, scene_ui::kGold))

@@ -90,7 +90,7 @@ void BuildLinkButtons(MainMenuBuild& b, engine::GameObject& dialog) {
 
 // The settings dialog over the main panel.
 void BuildSettingsDialog(MainMenuBuild& b) {
-  auto& dialog = scene_ui::MakePanel(b.canvas, "settings_Dialoug", scene_ui::kDialog).gameObject();
+  auto& dialog = scene_ui::MakeDialog(b.canvas, "settings_Dialoug").gameObject();
   Layout(dialog).Centre(0.5f, 0.5f, 680, 480);
   dialog.SetActive(false);
   b.menu.settings_Dialoug = &dialog;

@@ -14,7 +14,7 @@ namespace {
 
 // The result dialog of the two cash offers.
 void BuildResultDialog(S& store, engine::GameObject& panel) {
-  auto& dialog = scene_ui::MakePanel(panel, "TextDialogue", scene_ui::kDialog).gameObject();
+  auto& dialog = scene_ui::MakeDialog(panel, "TextDialogue").gameObject();
   Layout(dialog).Centre(0.5f, 0.5f, 640, 260);
   dialog.SetActive(false);
   store.TextDialogue = &dialog;

@@ -76,7 +76,7 @@ void BuildControls(MainMenuBuild& b, W& screen, engine::GameObject& panel) {
 // Shown instead of the weapon and its controls when the cash is short; its buttons bring them back
 // through the store operation.
 void BuildNotEnoughCash(W& screen, engine::GameObject& panel) {
-  auto& dialog = scene_ui::MakePanel(panel, "_notEnoughCoins", scene_ui::kDialog).gameObject();
+  auto& dialog = scene_ui::MakeDialog(panel, "_notEnoughCoins").gameObject();
   Layout(dialog).Centre(0.5f, 0.5f, 560, 300);
   dialog.SetActive(false);
   screen._notEnoughCoins = &dialog;

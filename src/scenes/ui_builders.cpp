@@ -13,6 +13,12 @@ engine::GameObject& MakeGroup(engine::GameObject& parent, std::string name) {
   return object;
 }
 
+ui::Panel& MakeDialog(engine::GameObject& parent, std::string name) {
+  ui::Panel& panel = MakePanel(parent, std::move(name), kDialog);
+  panel.modal = true;
+  return panel;
+}
+
 ui::Panel& MakePanel(engine::GameObject& parent, std::string name, ui::Color color) {
   auto& panel = MakeGroup(parent, std::move(name)).AddComponent<ui::Panel>();
   panel.color = color;

@@ -90,6 +90,18 @@ TEST_F(ConsoleFixture, AButtonCoveredByAnotherScreenCannotBePressed) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ConsoleFixture, AModalDialogTakesTouchesEvenOutsideItsOwnRect) {
+  auto& dialog = w.engine.CreateObject("dialog");
+  dialog.AddComponent<ui::RectTransform>().Place(600, 300, 200, 100);  // far from addOne
+  dialog.AddComponent<ui::Panel>().modal = true;
+  auto& ok = dialog.CreateChild("ok");
+  ok.AddComponent<ui::RectTransform>().Place(10, 10, 100, 40);
+  ok.AddComponent<ui::Button>().AddListener([this] { clicks += 10; });
+  EXPECT_EQ(Run("press addOne"), "error: addOne is covered by dialog\n");
+  EXPECT_EQ(Run("press ok"), "pressed ok\n") << "the dialog's own buttons still work";
+  EXPECT_EQ(clicks, 10);
+}
+
 TEST_F(ConsoleFixture, AFullScreenAdTakesPressesAndTheBackKeyClosesIt) {
   bool ad_up = true;
   console.SetFullScreenCover([&] { return ad_up ? std::string("rewarded ad") : std::string(); },

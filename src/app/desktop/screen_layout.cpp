@@ -72,7 +72,12 @@ ScreenLayout ScreenLayout::Build(const engine::Engine& engine) {
 
 PointerTarget ScreenLayout::HitTest(glm::vec2 p) const {
   for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it) {
-    if (!Contains(*it, p)) continue;
+    if (!Contains(*it, p)) {
+      // A modal dialog takes the touch everywhere, not only on itself.
+      if (const auto* panel = it->object ? Enabled<ui::Panel>(*it->object) : nullptr; panel && panel->modal)
+        return PointerTarget::Blocked();
+      continue;
+    }
     const engine::GameObject& o = *it->object;
     if (it->kind == ui::WidgetKind::Slider) return PointerTarget::Of(o.GetComponent<ui::Slider>());
     if (it->kind == ui::WidgetKind::Button) return PointerTarget::Of(o.GetComponent<ui::Button>());

@@ -80,8 +80,9 @@ engine::GameObject* TopmostAt(const engine::Engine& engine, glm::vec2 point) {
   engine::GameObject* top = nullptr;
   for (const VisibleWidget& w : VisibleWidgets(engine)) {
     const engine::GameObject& o = *w.object;
-    if (!Enabled<Panel>(o) && !Enabled<Image>(o) && !Enabled<Button>(o) && !Enabled<Slider>(o)) continue;
-    if (o.GetComponent<RectTransform>()->canvasRect().Contains(point)) top = w.object;
+    const Panel* panel = Enabled<Panel>(o);
+    if (!panel && !Enabled<Image>(o) && !Enabled<Button>(o) && !Enabled<Slider>(o)) continue;
+    if ((panel && panel->modal) || o.GetComponent<RectTransform>()->canvasRect().Contains(point)) top = w.object;
   }
   return top;
 }

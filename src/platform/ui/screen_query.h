@@ -33,7 +33,7 @@ std::vector<VisibleWidget> VisibleWidgets(const engine::Engine& engine);
 std::string Describe(const VisibleWidget& widget);
 
 // What a click at `point` (canvas pixels) lands on: the topmost visible panel, image, button or slider
-// there (texts let clicks through), or nullptr.
+// there (texts let clicks through), or a modal panel drawn over it; nullptr for nothing.
 engine::GameObject* TopmostAt(const engine::Engine& engine, glm::vec2 point);
 // The button a click at `point` presses: the one that is, or holds, the topmost object there. nullptr when
 // the click lands on something that is no button (a dialog's backdrop, a cover).

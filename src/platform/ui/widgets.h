@@ -21,6 +21,9 @@ namespace ui {
 class Panel : public engine::Behaviour {
  public:
   Color color{0.1f, 0.12f, 0.16f, 0.92f};
+  // A dialog that takes every touch while it is shown: what lies under it cannot be pressed, also outside
+  // its own rect.
+  bool modal = false;
 };
 
 enum class TextAlign { Left, Centre, Right };
