@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/store/profile_store.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen_layout.h"
 #include "platform/ui/screen_query.h"
 #include "platform/ui/widgets.h"
 
@@ -152,9 +153,10 @@ void Console::Press(const Args& args, std::ostream& out) {
   const std::string object = button->gameObject().name();
   // A player's finger lands on the middle of the button; whatever is drawn over it there takes the touch.
   const glm::vec2 centre = button->gameObject().GetComponent<ui::RectTransform>()->canvasRect().center();
-  if (ui::ButtonAt(engine_, centre) != button) {
-    const engine::GameObject* cover = ui::TopmostAt(engine_, centre);
-    out << "error: " << object << " is covered by " << (cover ? cover->name() : "nothing") << "\n";
+  if (const ui::PointerTarget hit = ui::ScreenLayout::Build(engine_).HitTest(centre);
+      hit.button.get() != button) {
+    out << "error: " << object << " is covered by " << (hit.surface ? hit.surface->name() : "nothing")
+        << "\n";
     return;
   }
   const bool interactable = button->interactable;
@@ -183,14 +185,10 @@ void Console::Slide(const Args& args, std::ostream& out) {
     return;
   }
   const glm::vec2 centre = slider->gameObject().GetComponent<ui::RectTransform>()->canvasRect().center();
-  if (const engine::GameObject* cover = ui::TopmostAt(engine_, centre); cover != &slider->gameObject()) {
-    bool inside = false;  // the slider's own handle or fill is fine
-    for (const engine::GameObject* o = cover; o && !inside; o = o->parent())
-      inside = o == &slider->gameObject();
-    if (!inside) {
-      out << "error: " << name << " is covered by " << (cover ? cover->name() : "nothing") << "\n";
-      return;
-    }
+  if (const ui::PointerTarget hit = ui::ScreenLayout::Build(engine_).HitTest(centre);
+      hit.slider.get() != slider) {
+    out << "error: " << name << " is covered by " << (hit.surface ? hit.surface->name() : "nothing") << "\n";
+    return;
   }
   engine::Ref<ui::Slider> target = slider;
   const bool interactable = slider->interactable;

@@ -1,68 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
-#include <glm/vec2.hpp>
-
-#include "platform/engine/game_object.h"
-#include "platform/engine/ref.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/screen_query.h"
-#include "platform/ui/widgets.h"
-
-namespace engine {
-class Engine;
-}
+// The window draws and routes the pointer through the interface's screen layout.
+#include "platform/ui/screen_layout.h"
 
 namespace app::desktop {
 
-// One visible interface object as the window shows it: its rect on the canvas and the part of the canvas it
-// may draw into (a scroll list clips its content to its own rect).
-struct LaidOutWidget {
-  engine::Ref<engine::GameObject> object;
-  ui::WidgetKind kind = ui::WidgetKind::Panel;
-  int depth = 0;
-  ui::Rect rect;
-  ui::Rect clip;
-};
-
-// What a click at a point of the canvas reaches.
-struct PointerTarget {
-  engine::Ref<ui::Button> button;
-  engine::Ref<ui::Slider> slider;
-  bool blocked = false;  // a panel or picture without a control took it
-
-  static PointerTarget Of(ui::Button* b) { return {b, nullptr, false}; }
-  static PointerTarget Of(ui::Slider* s) { return {nullptr, s, false}; }
-  static PointerTarget Blocked() { return {nullptr, nullptr, true}; }
-};
-
-// The visible interface of one frame, in screen order (later entries are drawn on top). Built after the
-// game's frame, used to draw it and to find what the pointer is over until the next frame; an object the
-// game has destroyed since is skipped.
-class ScreenLayout {
- public:
-  static ScreenLayout Build(const engine::Engine& engine);
-
-  const std::vector<LaidOutWidget>& widgets() const { return widgets_; }
-
-  // The control under `canvas_point`: the topmost drawn surface there decides. A button or slider takes the
-  // click (also through a picture or panel inside it); a panel or picture elsewhere stops it, as a dialog's
-  // backdrop shields the screen under it. Texts and plain layout objects let clicks through.
-  PointerTarget HitTest(glm::vec2 canvas_point) const;
-  // The topmost scroll list whose visible rect holds `canvas_point`.
-  ui::ScrollList* ScrollListAt(glm::vec2 canvas_point) const;
-
- private:
-  std::vector<LaidOutWidget> widgets_;
-};
-
-// The overlap of two rects (empty when they do not meet).
-ui::Rect Intersect(const ui::Rect& a, const ui::Rect& b);
-
-// Scrolls `list` by `pixels` along its direction, as far as its content reaches: content never moves past
-// the list's edges when it is longer than the list, and does not move when it fits.
-void ScrollBy(ui::ScrollList& list, float pixels);
+using ui::Intersect;
+using ui::LaidOutWidget;
+using ui::PointerTarget;
+using ui::ScreenLayout;
+using ui::ScrollBy;
 
 }  // namespace app::desktop

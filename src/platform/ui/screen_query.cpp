@@ -76,23 +76,6 @@ std::string Describe(const VisibleWidget& w) {
   return "panel " + o.name();
 }
 
-engine::GameObject* TopmostAt(const engine::Engine& engine, glm::vec2 point) {
-  engine::GameObject* top = nullptr;
-  for (const VisibleWidget& w : VisibleWidgets(engine)) {
-    const engine::GameObject& o = *w.object;
-    const Panel* panel = Enabled<Panel>(o);
-    if (!panel && !Enabled<Image>(o) && !Enabled<Button>(o) && !Enabled<Slider>(o)) continue;
-    if ((panel && panel->modal) || o.GetComponent<RectTransform>()->canvasRect().Contains(point)) top = w.object;
-  }
-  return top;
-}
-
-Button* ButtonAt(const engine::Engine& engine, glm::vec2 point) {
-  for (engine::GameObject* o = TopmostAt(engine, point); o; o = o->parent())
-    if (auto* b = Enabled<Button>(*o)) return b;
-  return nullptr;
-}
-
 Button* FindVisibleButton(const engine::Engine& engine, std::string_view name) {
   for (const VisibleWidget& w : VisibleWidgets(engine)) {
     auto* b = Enabled<Button>(*w.object);

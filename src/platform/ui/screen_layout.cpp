@@ -1,11 +1,11 @@
-#include "app/desktop/screen_layout.h"
+#include "platform/ui/screen_layout.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "platform/engine/engine.h"
 
-namespace app::desktop {
+namespace ui {
 namespace {
 
 template <class T>
@@ -20,31 +20,31 @@ bool Contains(const LaidOutWidget& w, glm::vec2 p) {
 
 // A panel or a picture that is drawn with some opacity catches the pointer.
 bool IsSurface(const engine::GameObject& o) {
-  if (const auto* panel = Enabled<ui::Panel>(o); panel && panel->color.a > 0.01f) return true;
-  if (const auto* image = Enabled<ui::Image>(o); image && image->color.a > 0.01f) return true;
+  if (const auto* panel = Enabled<Panel>(o); panel && panel->color.a > 0.01f) return true;
+  if (const auto* image = Enabled<Image>(o); image && image->color.a > 0.01f) return true;
   return false;
 }
 
 // The bounds of the content's children (or of the content itself when it has none), on the canvas.
-std::optional<ui::Rect> ContentBounds(const ui::ScrollList& list) {
+std::optional<Rect> ContentBounds(const ScrollList& list) {
   if (!list.content) return std::nullopt;
-  const auto* crt = list.content->GetComponent<ui::RectTransform>();
+  const auto* crt = list.content->GetComponent<RectTransform>();
   if (!crt) return std::nullopt;
   float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = std::numeric_limits<float>::lowest(), y1 = x1;
   for (const auto& child : list.content->children()) {
-    const auto* rt = child->GetComponent<ui::RectTransform>();
+    const auto* rt = child->GetComponent<RectTransform>();
     if (!rt || !child->activeSelf()) continue;
-    const ui::Rect r = rt->canvasRect();
+    const Rect r = rt->canvasRect();
     x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
     x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
   }
   if (x0 > x1) return crt->canvasRect();
-  return ui::Rect{x0, y0, x1 - x0, y1 - y0};
+  return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
 
-ui::Rect Intersect(const ui::Rect& a, const ui::Rect& b) {
+Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
   if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
@@ -53,19 +53,19 @@ ui::Rect Intersect(const ui::Rect& a, const ui::Rect& b) {
 
 ScreenLayout ScreenLayout::Build(const engine::Engine& engine) {
   ScreenLayout layout;
-  const ui::Rect canvas{0, 0, ui::kCanvasWidth, ui::kCanvasHeight};
+  const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
   // Scroll lists open so far on the way down the hierarchy, by depth: their rects clip what lies inside.
   struct Clip {
     int depth;
-    ui::Rect rect;
+    Rect rect;
   };
   std::vector<Clip> clips;
-  for (const ui::VisibleWidget& v : ui::VisibleWidgets(engine)) {
+  for (const VisibleWidget& v : VisibleWidgets(engine)) {
     while (!clips.empty() && clips.back().depth >= v.depth) clips.pop_back();
-    const ui::Rect clip = clips.empty() ? canvas : clips.back().rect;
-    const ui::Rect rect = v.object->GetComponent<ui::RectTransform>()->canvasRect();
+    const Rect clip = clips.empty() ? canvas : clips.back().rect;
+    const Rect rect = v.object->GetComponent<RectTransform>()->canvasRect();
     layout.widgets_.push_back({engine::Ref<engine::GameObject>(v.object), v.kind, v.depth, rect, clip});
-    if (Enabled<ui::ScrollList>(*v.object)) clips.push_back({v.depth, Intersect(clip, rect)});
+    if (Enabled<ScrollList>(*v.object)) clips.push_back({v.depth, Intersect(clip, rect)});
   }
   return layout;
 }
@@ -74,35 +74,35 @@ PointerTarget ScreenLayout::HitTest(glm::vec2 p) const {
   for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it) {
     if (!Contains(*it, p)) {
       // A modal dialog takes the touch everywhere, not only on itself.
-      if (const auto* panel = it->object ? Enabled<ui::Panel>(*it->object) : nullptr; panel && panel->modal)
-        return PointerTarget::Blocked();
+      if (const auto* panel = it->object ? Enabled<Panel>(*it->object) : nullptr; panel && panel->modal)
+        return PointerTarget::Blocked(*it->object);
       continue;
     }
-    const engine::GameObject& o = *it->object;
-    if (it->kind == ui::WidgetKind::Slider) return PointerTarget::Of(o.GetComponent<ui::Slider>());
-    if (it->kind == ui::WidgetKind::Button) return PointerTarget::Of(o.GetComponent<ui::Button>());
+    engine::GameObject& o = *it->object;
+    if (it->kind == WidgetKind::Slider) return PointerTarget::Of(o.GetComponent<Slider>());
+    if (it->kind == WidgetKind::Button) return PointerTarget::Of(o.GetComponent<Button>());
     if (!IsSurface(o)) continue;
     // A picture or panel inside a control belongs to it (a button's icon, a slider's knob).
     for (engine::GameObject* up = o.parent(); up; up = up->parent()) {
-      if (auto* s = Enabled<ui::Slider>(*up)) return PointerTarget::Of(s);
-      if (auto* b = Enabled<ui::Button>(*up)) return PointerTarget::Of(b);
+      if (auto* s = Enabled<Slider>(*up)) return PointerTarget::Of(s);
+      if (auto* b = Enabled<Button>(*up)) return PointerTarget::Of(b);
     }
-    return PointerTarget::Blocked();
+    return PointerTarget::Blocked(o);
   }
   return {};
 }
 
-ui::ScrollList* ScreenLayout::ScrollListAt(glm::vec2 p) const {
+ScrollList* ScreenLayout::ScrollListAt(glm::vec2 p) const {
   for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it)
-    if (auto* list = Enabled<ui::ScrollList>(*it->object); list && Contains(*it, p)) return list;
+    if (auto* list = Enabled<ScrollList>(*it->object); list && Contains(*it, p)) return list;
   return nullptr;
 }
 
-void ScrollBy(ui::ScrollList& list, float pixels) {
-  const auto* view_rt = list.GetComponent<ui::RectTransform>();
+void ScrollBy(ScrollList& list, float pixels) {
+  const auto* view_rt = list.GetComponent<RectTransform>();
   const auto bounds = ContentBounds(list);
   if (!view_rt || !bounds) return;
-  const ui::Rect view = view_rt->canvasRect();
+  const Rect view = view_rt->canvasRect();
   // Content moves against the scroll: scrolling forward brings later items in from the far edge.
   const float start = list.horizontal ? bounds->x : bounds->y;
   const float length = list.horizontal ? bounds->w : bounds->h;
@@ -114,11 +114,11 @@ void ScrollBy(ui::ScrollList& list, float pixels) {
                           ? std::min(0.0f, std::max(-pixels, view_start + view_length - (start + length)))
                           : std::max(0.0f, std::min(-pixels, view_start - start));
   if (shift == 0) return;
-  auto* crt = list.content->GetComponent<ui::RectTransform>();
+  auto* crt = list.content->GetComponent<RectTransform>();
   const glm::vec2 move = list.horizontal ? glm::vec2(shift, 0) : glm::vec2(0, shift);
   crt->offsetMin += move;
   crt->offsetMax += move;
   list.scroll -= shift;
 }
 
-}  // namespace app::desktop
+}  // namespace ui
