@@ -15,16 +15,12 @@
 namespace app::desktop {
 namespace {
 
+using ui::Enabled;
+
 constexpr ui::Color kButtonFace{0.19f, 0.44f, 0.74f, 1};
 constexpr ui::Color kDisabledFace{0.36f, 0.37f, 0.40f, 1};
 constexpr ui::Color kSliderTrack{0.08f, 0.09f, 0.11f, 0.85f};
 constexpr ui::Color kSliderFill{0.96f, 0.62f, 0.16f, 1};
-
-template <class T>
-T* Enabled(const engine::GameObject& o) {
-  T* c = o.GetComponent<T>();
-  return c && c->enabled() ? c : nullptr;
-}
 
 // A button reads its label from a text child, which draws itself.
 bool HasVisibleTextChild(const engine::GameObject& o) {

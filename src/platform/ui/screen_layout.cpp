@@ -8,12 +8,6 @@
 namespace ui {
 namespace {
 
-template <class T>
-T* Enabled(const engine::GameObject& o) {
-  T* c = o.GetComponent<T>();
-  return c && c->enabled() ? c : nullptr;
-}
-
 bool Contains(const LaidOutWidget& w, glm::vec2 p) {
   return w.object && w.rect.Contains(p) && w.clip.Contains(p);
 }

@@ -10,12 +10,6 @@
 namespace ui {
 namespace {
 
-template <class T>
-T* Enabled(const engine::GameObject& o) {
-  T* c = o.GetComponent<T>();
-  return c && c->enabled() ? c : nullptr;
-}
-
 WidgetKind KindOf(const engine::GameObject& o) {
   if (Enabled<Slider>(o)) return WidgetKind::Slider;
   if (Enabled<Button>(o)) return WidgetKind::Button;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/game_object.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -25,6 +27,13 @@ struct VisibleWidget {
 };
 
 std::vector<VisibleWidget> VisibleWidgets(const engine::Engine& engine);
+
+// The object's component of type T when it is enabled (a disabled widget is neither drawn nor touched).
+template <class T>
+T* Enabled(const engine::GameObject& o) {
+  T* c = o.GetComponent<T>();
+  return c && c->enabled() ? c : nullptr;
+}
 
 // One console line: `panel NAME`, `text NAME "CONTENT"`, `button NAME "LABEL"` (+ ` disabled`),
 // `image NAME fill=0.50`, `slider NAME 0.80`.
