@@ -209,7 +209,7 @@ TEST(AdMobManagerRewarded, AnEarnedRewardIsPaidOnceFromTheNextUpdateWhichStartsT
   }
 }
 
-// Spec fault fixed: a failed load or an early close would otherwise leave no rewarded ad for the rest of the
+// Without a fresh load here, a failed load or an early close would leave no rewarded ad for the rest of the
 // run.
 TEST(AdMobManagerRewarded, AfterAFailedLoadOrAnEarlyCloseTheNextAskLoadsAFreshAd) {
   for (bool fail_first_load : {true, false}) {
@@ -231,8 +231,8 @@ TEST(AdMobManagerRewarded, AfterAFailedLoadOrAnEarlyCloseTheNextAskLoadsAFreshAd
   }
 }
 
-// Spec fault fixed: a second show before the first one's reward was paid would drop that reward or pay it to
-// the second show's action.
+// Refused on purpose: a second show before the first one's reward was paid would drop that reward or pay it
+// to the second show's action.
 TEST(AdMobManagerRewarded, AShowRequestedBeforeTheLastRewardWasPaidIsRefusedSoEachRewardReachesItsOwnAction) {
   int first = 0, second = 0;
   AdsWorld w({.latency = 0.1, .answer = AnswerMode::Ask});
