@@ -108,13 +108,7 @@ void BuildControls(C& screen, engine::GameObject& panel) {
   Layout(back).Place(40, 28, 160, 56);
   screen.backButton = &back.gameObject();
 
-  auto& counter = scene_ui::MakePanel(panel, "coinCounter", scene_ui::kDialog);
-  Layout(counter).Place(1040, 20, 220, 56);
-  Layout(scene_ui::MakeImage(counter.gameObject(), "coinIcon", {"coin", {40, 40}})).Place(10, 8, 40, 40);
-  auto& coins = scene_ui::MakeText(counter.gameObject(), "totalCoinsText", "0", 30, scene_ui::kGold);
-  coins.align = ui::TextAlign::Right;
-  Layout(coins).Place(60, 8, 148, 40);
-  screen.totalCoinsText = &coins;
+  screen.totalCoinsText = &scene_ui::MakeCoinCounter(panel, "totalCoinsText");
 
   auto& video = scene_ui::MakeButton(panel, "watchVideoButton", character_content::kVideoLabel,
                                      Call(screen, &C::watchVideoToGetCoins));

@@ -15,13 +15,7 @@ namespace {
 
 // The coin balance at the top right.
 void BuildCoinCounter(MainMenuBuild& b, engine::GameObject& panel) {
-  auto& counter = scene_ui::MakePanel(panel, "coinCounter", scene_ui::kDialog);
-  Layout(counter).Place(1040, 20, 220, 56);
-  Layout(scene_ui::MakeImage(counter.gameObject(), "coinIcon", {"coin", {40, 40}})).Place(10, 8, 40, 40);
-  auto& coins = scene_ui::MakeText(counter.gameObject(), "TotalCoinsText", "0", 30, scene_ui::kGold);
-  coins.align = ui::TextAlign::Right;
-  Layout(coins).Place(60, 8, 148, 40);
-  b.menu.TotalCoinsText = &coins;
+  b.menu.TotalCoinsText = &scene_ui::MakeCoinCounter(panel, "TotalCoinsText");
 }
 
 // The two campaigns' play buttons; the Halloween one sits under its lock until the campaign opens.

@@ -13,6 +13,16 @@ engine::GameObject& MakeGroup(engine::GameObject& parent, std::string name) {
   return object;
 }
 
+ui::Text& MakeCoinCounter(engine::GameObject& parent, std::string textName) {
+  auto& counter = MakePanel(parent, "coinCounter", kDialog);
+  Layout(counter).Place(1040, 20, 220, 56);
+  Layout(MakeImage(counter.gameObject(), "coinIcon", {"coin", {40, 40}})).Place(10, 8, 40, 40);
+  auto& coins = MakeText(counter.gameObject(), std::move(textName), "0", 30, kGold);
+  coins.align = ui::TextAlign::Right;
+  Layout(coins).Place(60, 8, 148, 40);
+  return coins;
+}
+
 ui::Panel& MakeDialog(engine::GameObject& parent, std::string name) {
   ui::Panel& panel = MakePanel(parent, std::move(name), kDialog);
   panel.modal = true;

@@ -30,6 +30,8 @@ ui::RectTransform& Layout(W& widget) {
 // An object with a rect and no widget of its own (a group of widgets).
 engine::GameObject& MakeGroup(engine::GameObject& parent, std::string name);
 ui::Panel& MakePanel(engine::GameObject& parent, std::string name, ui::Color color = kPanel);
+// The coin balance box at the top right of a screen: a coin and the balance text named `textName`.
+ui::Text& MakeCoinCounter(engine::GameObject& parent, std::string textName);
 // A dialog box: a modal panel, so nothing under it can be pressed while it is shown.
 ui::Panel& MakeDialog(engine::GameObject& parent, std::string name);
 ui::Text& MakeText(engine::GameObject& parent, std::string name, std::string text, float fontSize = 24,
