@@ -58,7 +58,12 @@ void BM_EmptyCanvasFrame(benchmark::State& state) {
   engine::Engine game(
       {.log = &log, .profile = profile.get(), .audio = &window->audio(), .device = device.services()});
   game.quality().vSyncCount = 0;
-  window->Attach({.engine = &game, .ads = nullptr, .frame = [&game](double s) { game.Step(s); }});
+  window->Attach(
+      {.engine = &game, .ads = nullptr, .frame = [&game](double s, const std::function<void()>& draw) {
+         game.Simulate(s);
+         draw();
+         game.EndFrame();
+       }});
   for (int i = 0; i < 10; ++i) window->Step(1.0 / 60);
   for (auto _ : state) window->Step(1.0 / 60);
   Report(state, window->stats());
@@ -77,8 +82,11 @@ void BM_MainMenuFrame(benchmark::State& state) {
   {
     app::GameRuntime runtime(options, window->audio(), &window->video());
     engine::Engine& game = runtime.engine();
-    window->Attach(
-        {.engine = &game, .ads = &runtime.ads(), .frame = [&runtime](double s) { runtime.Frame(s, false); }});
+    window->Attach({.engine = &game,
+                    .ads = &runtime.ads(),
+                    .frame = [&runtime](double s, const std::function<void()>& draw) {
+                      runtime.Frame(s, false, draw);
+                    }});
     runtime.Start();
     for (int i = 0;
          i < 600 && !(ui::FindVisibleButton(game, "Settings") && !game.Find("loadingScreenObject")); ++i)

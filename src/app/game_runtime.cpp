@@ -69,13 +69,15 @@ void GameRuntime::Start() {
   engine_->LoadScene(0);
 }
 
-void GameRuntime::Frame(double seconds, bool settle) {
-  engine_->Step(seconds);
+void GameRuntime::Frame(double seconds, bool settle, const std::function<void()>& draw) {
+  engine_->Simulate(seconds);
   ads_.AdvanceTo(engine_->time().realtimeSinceStartup);
   if (settle) {
     ads_.WaitIdle();
     analytics_->WaitIdle();
   }
+  if (draw) draw();
+  engine_->EndFrame();
 }
 
 void GameRuntime::Shutdown() {

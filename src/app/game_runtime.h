@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/app_options.h"
@@ -28,9 +29,12 @@ class GameRuntime {
 
   // Starts the game at the splash (the load happens in the first frame).
   void Start();
-  // One frame of `seconds`. With `settle`, waits until the ad network and the analytics service have
+  // One frame of `seconds`, the pipeline both frontends run: the game's simulation (scene load, jobs,
+  // input, fixed steps with physics, updates, routines, late updates), then the ad network and analytics
+  // catch up, then `draw` (the window paints; the console draws nothing), then the end of the frame
+  // (destroys, profile write). With `settle`, waits until the ad network and the analytics service have
   // delivered everything due, so that headless runs are reproducible.
-  void Frame(double seconds, bool settle);
+  void Frame(double seconds, bool settle, const std::function<void()>& draw = {});
   // Leaves cleanly: quit notifications, then the profile is written.
   void Shutdown();
 

@@ -213,16 +213,19 @@ bool DesktopApp::Iterate(std::optional<double> seconds, Screenshot* capture) {
   if (!PumpOnce() || !game_.engine) return false;
   ApplyVSync();
   const double logic_start = Now();
-  game_.frame(seconds.value_or(std::min(measured, kLongestFrame)));
-  const double logic = Now() - logic_start;
-  if (closed_) return false;  // closed while a video played
-  if (ads_) {
-    ads_->Update();
-    if (ads_->covering()) router_->Cancel();
-  }
-  const double draw_start = Now();
-  Draw(capture);
-  const double draw = Now() - draw_start;
+  double draw = 0;
+  game_.frame(seconds.value_or(std::min(measured, kLongestFrame)), [&] {
+    if (closed_) return;  // closed while a video played
+    if (ads_) {
+      ads_->Update();
+      if (ads_->covering()) router_->Cancel();
+    }
+    const double draw_start = Now();
+    Draw(capture);
+    draw = Now() - draw_start;
+  });
+  if (closed_) return false;
+  const double logic = Now() - logic_start - draw;
   stats_.Add({measured, logic, draw});
 
   if (config_.pace) {

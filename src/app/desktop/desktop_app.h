@@ -45,8 +45,9 @@ struct DesktopConfig {
 // The game as the window drives it.
 struct GameLink {
   engine::Engine* engine = nullptr;
-  adsdk::SimulatedAdNetwork* ads = nullptr;   // optional: its shown ads and banners are drawn
-  std::function<void(double seconds)> frame;  // one frame of the game
+  adsdk::SimulatedAdNetwork* ads = nullptr;  // optional: its shown ads and banners are drawn
+  // One frame of the game; it calls `draw` after the simulation and before the end of the frame.
+  std::function<void(double seconds, const std::function<void()>& draw)> frame;
 };
 
 // The window, its sound and its video player, and the loop that plays the game in it. Each Step:

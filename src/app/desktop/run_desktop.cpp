@@ -38,7 +38,9 @@ int RunDesktop(const AppOptions& options) {
   // it plays out the same way every time.
   window->Attach({.engine = &runtime.engine(),
                   .ads = &runtime.ads(),
-                  .frame = [&runtime, scripted](double seconds) { runtime.Frame(seconds, scripted); }});
+                  .frame = [&runtime, scripted](double seconds, const std::function<void()>& draw) {
+                    runtime.Frame(seconds, scripted, draw);
+                  }});
   runtime.Start();
 
   if (scripted) {

@@ -63,6 +63,24 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   return ref;
 }
 
+GameObject& Engine::Spawn(const Blueprint& blueprint, GameObject* parent) {
+  std::function<GameObject&(const Blueprint&, GameObject*)> build = [&](const Blueprint& b,
+                                                                        GameObject* under) -> GameObject& {
+    GameObject& o = CreateObject(b.name, under);
+    o.active_self_ = false;  // shown once the whole tree is in place
+    o.SetTag(b.tag);
+    o.transform().localPosition = b.position;
+    o.transform().SetLocalEulerAngles(b.euler);
+    o.transform().localScale = b.scale;
+    for (const auto& add : b.components) add(o);
+    for (const Blueprint& child : b.children) build(child, &o).active_self_ = child.active;
+    return o;
+  };
+  GameObject& root = build(blueprint, parent);
+  if (blueprint.active) root.SetActive(true);
+  return root;
+}
+
 void Engine::Destroy(GameObject& object) {
   pending_destroy_objects_.emplace_back(&object);
 }
@@ -350,6 +368,11 @@ void Engine::CarryOutSceneLoad() {
 // ----------------------------------------------------------------------------------------------- frame
 
 void Engine::Step(double frame_seconds) {
+  Simulate(frame_seconds);
+  EndFrame();
+}
+
+void Engine::Simulate(double frame_seconds) {
   time_.BeginFrame(frame_seconds);
 
   // 1. Scene load requested in the previous frame.
@@ -376,7 +399,10 @@ void Engine::Step(double frame_seconds) {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
     RunList(kFixedList, &Component::FixedUpdate);
-    if (physics_step_) physics_step_(time_.fixedDeltaTime);
+    if (physics_) {
+      physics_->Simulate(time_.fixedDeltaTime);
+      physics_->DeliverContacts();
+    }
     time_.inFixedStep = false;
   }
 
@@ -390,9 +416,10 @@ void Engine::Step(double frame_seconds) {
 
   // 7. LateUpdate.
   RunList(kLateList, &Component::LateUpdate);
+}
 
-  // 8. Draw; end of frame.
-  if (draw_) draw_();
+void Engine::EndFrame() {
+  // 8. (The frontend has drawn.) End of frame.
   ProcessDestroys();
   profile().Commit();
 }

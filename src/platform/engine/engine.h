@@ -7,13 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/blueprint.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/local_clock.h"
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread_queue.h"
+#include "platform/engine/physics_service.h"
 #include "platform/engine/quality_settings.h"
+#include "platform/engine/random.h"
 #include "platform/engine/routine_scheduler.h"
 #include "platform/engine/scene_registry.h"
 #include "platform/engine/time.h"
@@ -75,6 +78,9 @@ class Engine {
   // --- objects
   // A new root object of the current scene (or a child of `parent`).
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Builds the blueprint's tree under `parent` (nullptr: a root of the current scene): every object and
+  // component first, inactive, then the tree is shown at once, so components wake with their tree complete.
+  GameObject& Spawn(const Blueprint& blueprint, GameObject* parent = nullptr);
   // Takes effect at the end of the frame: OnDisable, then OnDestroy, then the object and its children are
   // gone.
   void Destroy(GameObject& object);
@@ -101,12 +107,18 @@ class Engine {
   bool sceneLoadPending() const { return pending_scene_.has_value(); }
 
   // --- the frame
+  // One whole frame: Simulate, then EndFrame (tests and benchmarks; the frontends run the pipeline of
+  // app::GameRuntime::Frame, which draws and pumps the services in between).
   void Step(double frame_seconds);
-  // Runs one fixed step's physics; installed by the physics world.
-  void SetPhysicsStep(std::function<void(double)> step) { physics_step_ = std::move(step); }
+  // Steps 1 to 7 of the frame.
+  void Simulate(double frame_seconds);
+  // Step 8 after the frontend has drawn: pending destroys happen, the profile is written.
+  void EndFrame();
+  // The physics of the current scene (the scene's physics world registers itself while it lives).
+  void SetPhysics(PhysicsService* physics) { physics_ = physics; }
+  PhysicsService* physics() const { return physics_; }
   // Runs after routines each frame (the tweening library advances there).
   void AddFrameTicker(std::function<void()> tick) { tickers_.push_back(std::move(tick)); }
-  void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
   // Queues an action of the frontend (a click, a slider drag) to run after input sampling in the next frame.
   void PostInputAction(std::function<void()> action) { input_actions_.push_back(std::move(action)); }
   void ApplicationPause(bool paused);
@@ -124,6 +136,7 @@ class Engine {
   const DeviceServices& device() const { return services_.device; }
   QualitySettings& quality() { return quality_; }
   LocalClock& clock() { return clock_; }
+  Random& random() { return random_; }
   // Opens an http, https or mailto link through the device; anything else is logged and refused.
   bool OpenURL(std::string_view url);
 
@@ -179,9 +192,9 @@ class Engine {
   bool building_ = false;
 
   double fixed_accumulator_ = 0;
-  std::function<void(double)> physics_step_;
+  PhysicsService* physics_ = nullptr;
+  Random random_;
   std::vector<std::function<void()>> tickers_;
-  std::function<void()> draw_;
   std::vector<std::function<void()>> input_actions_;
 };
 

@@ -91,7 +91,18 @@ void Input::QueuePointerButton(int button, bool down) {
   if (down) queued_button_presses_[button] = true;
 }
 
+void Input::QueuePointerMotion(glm::vec2 delta) {
+  queued_delta_ += delta;
+}
+void Input::QueueWheel(float notches) {
+  queued_wheel_ += notches;
+}
+
 void Input::Sample() {
+  pointer_delta_ = queued_delta_;
+  queued_delta_ = {0, 0};
+  wheel_ = queued_wheel_;
+  queued_wheel_ = 0;
   down_this_frame_.clear();
   up_this_frame_.clear();
   for (const auto& [key, down] : queued_keys_) {

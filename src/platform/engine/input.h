@@ -77,6 +77,11 @@ class Input {
   void QueueKeyUp(Key key);
   void QueuePointer(glm::vec2 canvas_position);
   void QueuePointerButton(int button, bool down);
+  // Relative motion of the mouse since the last event, in raw device units (pixels of mouse travel, before
+  // any acceleration). Motion queued between two frames adds up.
+  void QueuePointerMotion(glm::vec2 delta);
+  // Wheel notches since the last frame (positive: away from the player).
+  void QueueWheel(float notches);
 
   // Frame loop side.
   void Sample();
@@ -88,6 +93,15 @@ class Input {
   glm::vec2 pointerPosition() const { return pointer_; }
   bool GetPointerButton(int button) const { return button >= 0 && button < 3 && buttons_[button]; }
   bool GetPointerButtonDown(int button) const { return button >= 0 && button < 3 && buttons_down_[button]; }
+  // The mouse's relative motion during the last frame (x right, y down), and the wheel.
+  glm::vec2 pointerDelta() const { return pointer_delta_; }
+  float wheel() const { return wheel_; }
+
+  // The game asks for the pointer to be captured (hidden, held in the window, reporting only motion) while
+  // it is looking around in a mission; the window captures it only while it also has focus and nothing
+  // (a dialog, a pause) wants the pointer back.
+  void SetPointerCaptureWanted(bool wanted) { capture_wanted_ = wanted; }
+  bool pointerCaptureWanted() const { return capture_wanted_; }
 
  private:
   std::vector<std::pair<Key, bool>> queued_keys_;
@@ -97,6 +111,9 @@ class Input {
   bool queued_button_presses_[3] = {false, false, false};
   bool buttons_[3] = {false, false, false};
   bool buttons_down_[3] = {false, false, false};
+  glm::vec2 queued_delta_{0, 0}, pointer_delta_{0, 0};
+  float queued_wheel_ = 0, wheel_ = 0;
+  bool capture_wanted_ = false;
 };
 
 }  // namespace engine

@@ -25,8 +25,10 @@ struct GameWindow : WindowFixture {
     options.data_dir = data_dir.string();
     options.quiet = true;
     runtime = std::make_unique<app::GameRuntime>(options, window->audio(), &window->video());
-    window->Attach({.engine = &runtime->engine(), .ads = &runtime->ads(), .frame = [this](double seconds) {
-                      runtime->Frame(seconds, true);
+    window->Attach({.engine = &runtime->engine(),
+                    .ads = &runtime->ads(),
+                    .frame = [this](double seconds, const std::function<void()>& draw) {
+                      runtime->Frame(seconds, true, draw);
                     }});
     runtime->Start();
   }

@@ -29,10 +29,14 @@ struct SceneWindow : WindowFixture {
     game = std::make_unique<engine::Engine>(engine::EngineServices{
         .log = &log, .profile = profile.get(), .audio = &window->audio(), .device = services});
     game->scenes().Register(0, "Small", [this](engine::Engine& e) { screen.Build(e); });
-    window->Attach({.engine = game.get(), .ads = &network, .frame = [this](double seconds) {
-                      game->Step(seconds);
+    window->Attach({.engine = game.get(),
+                    .ads = &network,
+                    .frame = [this](double seconds, const std::function<void()>& draw) {
+                      game->Simulate(seconds);
                       network.AdvanceTo(game->time().realtimeSinceStartup);
                       network.WaitIdle();
+                      draw();
+                      game->EndFrame();
                     }});
     game->LoadScene(0);
     Step();
