@@ -1,0 +1,45 @@
+#include "platform/shooter/player_input.h"
+
+#include <glm/geometric.hpp>
+
+#include "platform/engine/engine.h"
+
+namespace shooter {
+
+const PlayerCommand& PlayerInput::current() {
+  const std::uint64_t frame = engine().time().frameCount;
+  if (frame_ == frame) return command_;
+  frame_ = frame;
+  if (!isActiveAndEnabled())
+    command_ = {};
+  else
+    command_ = driver_ ? driver_() : FromInput(engine().input());
+  return command_;
+}
+
+PlayerCommand PlayerInput::FromInput(const engine::Input& input) const {
+  PlayerCommand c;
+  const auto axis = [&](engine::Key plus, engine::Key minus) {
+    return (input.GetKey(plus) ? 1.0f : 0.0f) - (input.GetKey(minus) ? 1.0f : 0.0f);
+  };
+  c.move = {axis(settings.right, settings.left), axis(settings.forward, settings.back)};
+  if (const float length = glm::length(c.move); length > 1.0f) c.move /= length;
+  // Raw motion times sensitivity: the same mouse travel turns the same angle at any frame rate.
+  const glm::vec2 delta = input.pointerDelta();
+  c.yawDegrees = delta.x * settings.mouseSensitivity;
+  c.pitchDegrees = -delta.y * settings.mouseSensitivity * (settings.invertY ? -1.0f : 1.0f);
+  c.jump = input.GetKeyDown(settings.jump);
+  c.fire = input.GetPointerButton(0);
+  c.reload = input.GetKeyDown(settings.reload);
+  c.throwGrenade = input.GetKeyDown(settings.grenade);
+  c.sprint = input.GetKey(settings.sprint);
+  constexpr engine::Key kSlotKeys[] = {engine::Key::Num1, engine::Key::Num2, engine::Key::Num3, engine::Key::Num4,
+                                       engine::Key::Num5, engine::Key::Num6, engine::Key::Num7};
+  for (int i = 0; i < 7; ++i)
+    if (input.GetKeyDown(kSlotKeys[i])) c.selectSlot = i + 1;
+  if (input.wheel() > 0) c.cycleWeapon = 1;
+  if (input.wheel() < 0) c.cycleWeapon = -1;
+  return c;
+}
+
+}  // namespace shooter

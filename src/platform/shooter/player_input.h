@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/engine/component.h"
+#include "platform/engine/input.h"
+#include "platform/shooter/player_command.h"
+
+namespace shooter {
+
+// How the keyboard and mouse map to a player's command. The game fills it from the player's settings.
+struct ControlSettings {
+  float mouseSensitivity = 0.12f;  // degrees of turn per unit of raw mouse motion (no acceleration)
+  bool invertY = false;
+  engine::Key forward = engine::Key::W;
+  engine::Key back = engine::Key::S;
+  engine::Key left = engine::Key::A;
+  engine::Key right = engine::Key::D;
+  engine::Key jump = engine::Key::Space;
+  engine::Key reload = engine::Key::R;
+  engine::Key grenade = engine::Key::G;
+  engine::Key sprint = engine::Key::LeftShift;
+};
+
+// The command stream of the player object: this frame's PlayerCommand, made once per frame (on first read)
+// from the sampled input, or from a driver that plays instead of the human (the console's commands, the
+// bot). Everything that acts on the player (movement, look, weapons) reads current(), so every driver goes
+// through the same path.
+class PlayerInput : public engine::Behaviour {
+ public:
+  ControlSettings settings;
+  // While set, the driver's command replaces the keyboard and mouse; it is asked once per frame.
+  void SetDriver(std::function<PlayerCommand()> driver) { driver_ = std::move(driver); }
+  void ClearDriver() { driver_ = nullptr; }
+  bool driven() const { return static_cast<bool>(driver_); }
+
+  // This frame's command (the same value for every reader in a frame). While the component is disabled
+  // (a paused mission, a cutscene), an empty command.
+  const PlayerCommand& current();
+
+ private:
+  PlayerCommand FromInput(const engine::Input& input) const;
+  std::function<PlayerCommand()> driver_;
+  PlayerCommand command_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace shooter
