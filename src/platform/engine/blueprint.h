@@ -21,8 +21,8 @@ struct Blueprint {
   glm::vec3 scale{1.0f};
   bool active = true;
   // Each adds one component (and may set its fields).
-  std::vector<std::function<void(GameObject&)>> components;
-  std::vector<Blueprint> children;
+  std::vector<std::function<void(GameObject&)>> components{};
+  std::vector<Blueprint> children{};
 };
 
 }  // namespace engine

@@ -54,6 +54,14 @@ Engine* Engine::currentOrNull() {
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& ref = *object;
+  // Nothing wakes under a parent that is being destroyed (an OnDestroy that makes a child), nor in a scene
+  // that is being unloaded: the object goes with it without a single notification.
+  if ((parent && parent->destroy_pending_) || (!parent && unloading_)) {
+    log().Write("CreateObject: '" + ref.name() + "' was made while " +
+                (parent ? "'" + parent->name() + "' is being destroyed" : std::string("the scene unloads")) +
+                "; it goes with it and never wakes (create it from a later frame, or elsewhere)");
+    ref.destroy_pending_ = true;
+  }
   if (parent) {
     object->parent_ = parent;
     parent->children_.push_back(std::move(object));
@@ -132,6 +140,13 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
 }
 
 void Engine::Reparent(GameObject& object, GameObject* new_parent) {
+  if (object.destroy_pending_ || (new_parent && new_parent->destroy_pending_)) {
+    log().Write("SetParent refused: '" + object.name() + "' " +
+                (object.destroy_pending_
+                     ? "is being destroyed"
+                     : "would go under '" + new_parent->name() + "', which is being destroyed"));
+    return;
+  }
   const bool was = object.activeInHierarchy();
   std::unique_ptr<GameObject> owned = Detach(object);
   if (!owned) return;
@@ -147,6 +162,10 @@ void Engine::Reparent(GameObject& object, GameObject* new_parent) {
 // ------------------------------------------------------------------------------------------- lifecycle
 
 void Engine::OnComponentAttached(Component& component) {
+  if (component.owner_->destroy_pending_) {
+    component.destroy_pending_ = true;  // added to a doomed object: never wakes, never notified
+    return;
+  }
   if (!building_ && component.owner_->activeInHierarchy()) WakeAndEnable(component);
 }
 
@@ -190,7 +209,8 @@ void Engine::ActivateTree(GameObject& object) {
     WakeAndEnable(*object.components_[i]);
     if (!object.activeInHierarchy()) return;  // a wake step hid its own object
   }
-  for (std::size_t i = 0; i < object.children_.size(); ++i) ActivateTree(*object.children_[i]);
+  for (const Ref<GameObject>& child : Children(object))
+    if (child && child->parent_ == &object) ActivateTree(*child);
 }
 
 void Engine::DeactivateTree(GameObject& object) {
@@ -199,8 +219,16 @@ void Engine::DeactivateTree(GameObject& object) {
     Disable(c);
     routines_.StopAll(&c);  // routines stop with their object, not with their component
   }
-  for (std::size_t i = 0; i < object.children_.size(); ++i)
-    if (object.children_[i]->activeSelf()) DeactivateTree(*object.children_[i]);
+  for (const Ref<GameObject>& child : Children(object))
+    if (child && child->parent_ == &object && child->activeSelf()) DeactivateTree(*child);
+}
+
+// A wake or disable step may add, move or remove children: the tree walks go over a copy.
+std::vector<Ref<GameObject>> Engine::Children(const GameObject& object) {
+  std::vector<Ref<GameObject>> children;
+  children.reserve(object.children_.size());
+  for (const auto& child : object.children_) children.emplace_back(child.get());
+  return children;
 }
 
 void Engine::Register(Component& c) {
@@ -346,10 +374,12 @@ void Engine::CarryOutSceneLoad() {
 
   std::vector<Ref<GameObject>> old_roots;
   for (auto& r : scene_roots_) old_roots.emplace_back(r.get());
+  unloading_ = true;
   for (auto& r : old_roots)
     if (r) NotifyDestroy(*r);
   std::erase_if(scene_roots_, [](const std::unique_ptr<GameObject>& r) { return r->destroyPending(); });
   ProcessDestroys();
+  unloading_ = false;
 
   active_scene_name_ = entry->name;
   active_scene_index_ = entry->index;
@@ -424,25 +454,42 @@ void Engine::EndFrame() {
   profile().Commit();
 }
 
-void Engine::ApplicationPause(bool paused) {
+std::vector<Ref<GameObject>> Engine::Snapshot(bool include_inactive) const {
+  std::vector<Ref<GameObject>> all;
+  std::vector<GameObject*> stack;
+  const std::vector<GameObject*> top = roots();
+  stack.assign(top.rbegin(), top.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!include_inactive && !o->activeInHierarchy()) continue;
+    all.emplace_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+  }
+  return all;
+}
+
+std::vector<Ref<Component>> Engine::LiveComponents() const {
+  std::vector<Ref<Component>> live;
   ForEachObject(
       [&](GameObject& o) {
-        for (std::size_t i = 0; i < o.components_.size(); ++i)
-          if (o.components_[i]->live_) o.components_[i]->OnApplicationPause(paused);
+        for (const auto& c : o.components_)
+          if (c->live_) live.emplace_back(c.get());
         return true;
       },
       false);
+  return live;
+}
+
+void Engine::ApplicationPause(bool paused) {
+  for (const Ref<Component>& c : LiveComponents())
+    if (c && c->live_) c->OnApplicationPause(paused);
   profile().Commit();
 }
 
 void Engine::ApplicationQuit() {
-  ForEachObject(
-      [&](GameObject& o) {
-        for (std::size_t i = 0; i < o.components_.size(); ++i)
-          if (o.components_[i]->live_) o.components_[i]->OnApplicationQuit();
-        return true;
-      },
-      false);
+  for (const Ref<Component>& c : LiveComponents())
+    if (c && c->live_) c->OnApplicationQuit();
   profile().Commit();
 }
 

@@ -167,6 +167,11 @@ class Engine {
   std::unique_ptr<GameObject> Detach(GameObject& object);
   template <class F>
   void ForEachObject(F&& f, bool include_inactive) const;
+  // Every object depth first through the roots (inactive subtrees only when asked).
+  std::vector<Ref<GameObject>> Snapshot(bool include_inactive) const;
+  static std::vector<Ref<GameObject>> Children(const GameObject& object);
+  // The components receiving notifications now, as a snapshot (a notification may change the tree).
+  std::vector<Ref<Component>> LiveComponents() const;
 
   EngineServices services_;
   Time time_;
@@ -190,6 +195,7 @@ class Engine {
   std::string active_scene_name_;
   int active_scene_index_ = -1;
   bool building_ = false;
+  bool unloading_ = false;  // the old scene is being torn down: new roots made now go with it
 
   double fixed_accumulator_ = 0;
   PhysicsService* physics_ = nullptr;
@@ -200,15 +206,13 @@ class Engine {
 
 template <class F>
 void Engine::ForEachObject(F&& f, bool include_inactive) const {
-  std::function<bool(GameObject&)> walk = [&](GameObject& o) -> bool {
-    if (!include_inactive && !o.activeInHierarchy()) return true;
-    if (!f(o)) return false;
-    for (const auto& child : o.children())
-      if (!walk(*child)) return false;
-    return true;
-  };
-  for (GameObject* root : roots())
-    if (!walk(*root)) return;
+  // The walk goes over a snapshot of the tree, so `f` may create, move, hide and destroy objects (a pause
+  // notification that spawns siblings, one that detaches its object) without invalidating it. Objects made
+  // during the walk are not visited; objects gone or hidden by then are skipped.
+  for (const Ref<GameObject>& object : Snapshot(include_inactive)) {
+    if (!object || (!include_inactive && !object->activeInHierarchy())) continue;
+    if (!f(*object)) return;
+  }
 }
 
 template <class T>

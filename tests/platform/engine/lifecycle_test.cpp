@@ -120,6 +120,104 @@ INSTANTIATE_TEST_SUITE_P(
                            Journal{"A:Awake", "A:OnEnable", "added", "A:Start"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
+// Components that change the object tree from inside the engine's own walks.
+struct PauseProbe : LifecycleProbe {
+  using LifecycleProbe::LifecycleProbe;
+  void OnApplicationPause(bool) override { Note("Pause"); }
+};
+struct SpawnsSiblingsOnPause : PauseProbe {
+  using PauseProbe::PauseProbe;
+  void OnApplicationPause(bool paused) override {
+    PauseProbe::OnApplicationPause(paused);
+    for (int i = 0; i < 64; ++i) gameObject().parent()->CreateChild("Sibling" + std::to_string(i));
+  }
+};
+struct DetachesItselfOnPause : PauseProbe {
+  using PauseProbe::PauseProbe;
+  void OnApplicationPause(bool paused) override {
+    PauseProbe::OnApplicationPause(paused);
+    gameObject().SetParent(nullptr);
+  }
+};
+struct MakesAChildOnDestroy : LifecycleProbe {
+  using LifecycleProbe::LifecycleProbe;
+  void OnDestroy() override {
+    LifecycleProbe::OnDestroy();
+    gameObject().CreateChild("Late").AddComponent<PauseProbe>(journal_);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    TreeChangedDuringAWalk, NotificationOrder,
+    ::testing::Values(
+        Case{"PauseThatAddsSiblingsReachesEveryOtherComponentOnce",
+             [](engine::Engine& e, Journal& j) {
+               auto& p = e.CreateObject("P");
+               p.CreateChild("A").AddComponent<SpawnsSiblingsOnPause>(&j);
+               p.CreateChild("B").AddComponent<PauseProbe>(&j);
+             },
+             [](engine::Engine& e, Journal&) { e.ApplicationPause(true); }, Journal{"A:Pause", "B:Pause"}},
+        Case{"PauseThatDetachesItsObjectReachesEveryOtherComponentOnce",
+             [](engine::Engine& e, Journal& j) {
+               auto& p = e.CreateObject("P");
+               p.CreateChild("A").AddComponent<DetachesItselfOnPause>(&j);
+               p.CreateChild("B").AddComponent<PauseProbe>(&j);
+               p.CreateChild("C").AddComponent<PauseProbe>(&j);
+             },
+             [](engine::Engine& e, Journal&) { e.ApplicationPause(true); },
+             Journal{"A:Pause", "B:Pause", "C:Pause"}},
+        Case{
+            "AChildMadeInOnDestroyNeverWakes",
+            [](engine::Engine& e, Journal& j) { e.CreateObject("A").AddComponent<MakesAChildOnDestroy>(&j); },
+            [](engine::Engine& e, Journal&) { e.Destroy(*FindAny(e, "A")); },
+            Journal{"A:OnDisable", "A:OnDestroy"}},
+        Case{"ASpawnedTreeWakesWithEveryChildInPlace", [](engine::Engine&, Journal&) {},
+             [](engine::Engine& e, Journal& j) {
+               engine::Blueprint child{.name = "Child"};
+               child.components.push_back(
+                   [&j](engine::GameObject& o) { o.AddComponent<LifecycleProbe>(&j); });
+               engine::Blueprint hidden{.name = "Hidden", .active = false};
+               hidden.components = child.components;
+               engine::Blueprint root{.name = "Root", .children = {child, hidden}};
+               root.components.push_back([&j](engine::GameObject& o) { o.AddComponent<LifecycleProbe>(&j); });
+               e.Spawn(root);
+             },
+             Journal{"Root:Awake", "Root:OnEnable", "Child:Awake", "Child:OnEnable", "Root:Start",
+                     "Child:Start"}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST(TreeChanges, AreRefusedWithALogLineWhereTheyWouldLoseAnObject) {
+  Journal j;
+  TestWorld w;
+  auto& a = w.engine.CreateObject("A");
+  a.AddComponent<MakesAChildOnDestroy>(&j);
+  auto& b = a.CreateChild("B");
+  w.Frames(1);
+  w.engine.Destroy(a);
+  b.SetParent(nullptr);  // still in this frame: the destroy has not happened yet, so the move is allowed
+  w.Frames(1);
+  EXPECT_TRUE(
+      w.log.Contains("CreateObject: 'Late' was made while 'A' is being destroyed; it goes with it and "
+                     "never wakes (create it from a later frame, or elsewhere)"));
+  ASSERT_NE(w.engine.Find("B"), nullptr) << "B left A before A went";
+
+  // Moving an object out of a tree that is going is refused: it would stay behind, half destroyed.
+  auto& c = w.engine.CreateObject("C");
+  auto& d = c.CreateChild("D");
+  struct MovesASiblingAway : engine::Behaviour {
+    engine::Ref<engine::GameObject> sibling;
+    void OnDisable() override {
+      if (sibling) sibling->SetParent(nullptr);
+    }
+  };
+  c.AddComponent<MovesASiblingAway>().sibling = &d;
+  w.Frames(1);
+  w.engine.Destroy(c);
+  w.Frames(1);
+  EXPECT_TRUE(w.log.Contains("SetParent refused: 'D' is being destroyed"));
+  EXPECT_EQ(w.engine.Find("D"), nullptr);
+}
+
 TEST(SceneLoad, NotifiesTheOldSceneThenWakesTheNewOneInHierarchyOrder) {
   Journal j;
   TestWorld w;
