@@ -14,6 +14,8 @@
 #include "app/desktop/desktop_app.h"
 #include "app/game_runtime.h"
 #include "platform/engine/recording_device.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/store/profile_store.h"
 #include "platform/ui/screen_query.h"
 #include "platform/ui/widgets.h"
@@ -107,5 +109,72 @@ void BM_MainMenuFrame(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A mission's worth of world: ground, walls, crates and enemies (body and head), about a hundred shapes in
+// all, most of them in view, seen through the player's camera with the HUD over it.
+void BuildWorld(engine::Engine& e) {
+  const auto shape = [&e](const std::string& name, render::Shape kind, glm::vec3 at, glm::vec3 size,
+                          render::Material material) {
+    auto& o = e.CreateObject(name);
+    o.transform().localPosition = at;
+    auto& r = o.AddComponent<render::MeshRenderer>();
+    r.shape = kind;
+    r.size = size;
+    r.material = material;
+    r.color = ui::kWhite;
+  };
+  shape("ground", render::Shape::Plane, {0, 0, 0}, {200, 0, 200}, render::Material::Ground);
+  for (int i = 0; i < 24; ++i) {
+    const float side = i % 2 ? 1.0f : -1.0f;
+    shape("wall", render::Shape::Box, {side * 12, 1.5f, 4.0f * static_cast<float>(i / 2)}, {0.5f, 3, 4},
+          render::Material::Wall);
+  }
+  for (int i = 0; i < 35; ++i)
+    shape("crate", render::Shape::Box,
+          {static_cast<float>(i % 7) * 3 - 9, 0.5f, 8 + static_cast<float>(i / 7) * 6}, {1, 1, 1},
+          render::Material::Crate);
+  for (int i = 0; i < 20; ++i) {
+    const glm::vec3 feet{static_cast<float>(i % 5) * 4 - 8, 0, 12 + static_cast<float>(i / 5) * 7};
+    shape("enemy body", render::Shape::Capsule, feet + glm::vec3(0, 0.8f, 0), {0.7f, 1.6f, 0.7f},
+          render::Material::EnemyBody);
+    shape("enemy head", render::Shape::Sphere, feet + glm::vec3(0, 1.75f, 0), {0.3f, 0.3f, 0.3f},
+          render::Material::EnemyHead);
+  }
+  auto& player = e.CreateObject("player");
+  player.SetTag("Player");
+  auto& eye = player.CreateChild("FirstPersonCamera");
+  eye.transform().localPosition = {0, 1.6f, 0};
+  eye.AddComponent<render::Camera>();
+}
+
+void BM_WorldFrame(benchmark::State& state) {
+  auto window = OpenWindow(state);
+  if (!window) return;
+  if (!window->world()) {
+    state.SkipWithError("the world painter did not start");
+    return;
+  }
+  engine::Log log;
+  auto profile = store::ProfileStore::Open(":memory:", log);
+  engine::RecordingDevice device;
+  engine::Engine game(
+      {.log = &log, .profile = profile.get(), .audio = &window->audio(), .device = device.services()});
+  game.quality().vSyncCount = 0;
+  game.scenes().Register(0, "World", BuildWorld);
+  game.LoadScene(0);
+  window->Attach(
+      {.engine = &game, .ads = nullptr, .frame = [&game](double s, const std::function<void()>& draw) {
+         game.Simulate(s);
+         draw();
+         game.EndFrame();
+       }});
+  for (int i = 0; i < 10; ++i) window->Step(1.0 / 60);
+  for (auto _ : state) window->Step(1.0 / 60);
+  Report(state, window->stats());
+  if (g_empty_frame > 0) state.counters["vs_empty_canvas"] = window->stats().Median().frame / g_empty_frame;
+  state.counters["shapes"] = window->world()->lastFrame().shapes;
+  state.counters["triangles"] = window->world()->lastFrame().triangles;
+}
+BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -14,7 +14,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
       ->check(CLI::ExistingFile);
   cli.add_option("--profile", o.profile, "Profile file to use (\":memory:\" keeps nothing)");
   cli.add_option("--data-dir", o.data_dir, "Folder for the profile and the analytics events");
-  cli.add_option("--seed", o.seed, "Seed of the simulated ad network");
+  cli.add_option("--seed", o.seed, "Seed of everything random in a run (ad fills, enemy aim, ...)");
   cli.add_flag("--quiet", o.quiet, "Do not echo the engine log to stderr");
   double fill = 1, latency = 0.5;
   std::string answer;
@@ -26,6 +26,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
                          ->check(CLI::IsMember({"watch", "close", "ask"}));
   cli.add_flag("--ads-always-ready", o.ads_always_ready,
                "Development: report interstitials and rewarded ads as ready even when none is loaded");
+  cli.add_flag("--arena", o.arena, "Development: start in the shooter test arena instead of the splash");
   cli.add_option("--width", o.width, "Window width")->check(CLI::Range(320, 7680));
   cli.add_option("--height", o.height, "Window height")->check(CLI::Range(240, 4320));
   cli.add_flag("--fullscreen", o.fullscreen, "Start the window full screen");

@@ -11,12 +11,13 @@ struct AppOptions {
   std::string script;      // commands from this file, then exit
   std::string profile;     // the profile file; default <data dir>/profile.sqlite3
   std::string data_dir;    // default $XDG_DATA_HOME/steeldrop or ~/.local/share/steeldrop
-  std::uint32_t seed = 1;  // the simulated ad network's fills
+  std::uint32_t seed = 1;  // everything random in the run: ad fills, the engine's random source
   bool quiet = false;      // keep the engine log off stderr
   std::optional<double> ads_fill;
   std::optional<double> ads_latency;
   std::optional<std::string> ads_answer;
   bool ads_always_ready = false;
+  bool arena = false;  // start in the shooter kit's test arena instead of the splash
   // Window frontend.
   int width = 1280, height = 720;
   bool fullscreen = false;

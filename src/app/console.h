@@ -38,12 +38,14 @@ class Console {
     dismiss_cover_ = std::move(dismiss);
   }
 
+  // Runs `count` headless frames.
+  void RunFrames(long count);
+
   static constexpr double kFrameSeconds = 1.0 / 60.0;
   // Splits a line into words; "double quoted" words may hold blanks.
   static Args Split(std::string_view line);
 
  private:
-  void RunFrames(long count);
   void Press(const Args& args, std::ostream& out);
   void Slide(const Args& args, std::ostream& out);
   void Wait(const Args& args, std::ostream& out);

@@ -41,7 +41,8 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
       data_dir_(PrepareDataDir(options, log_)),
       device_(log_),
       links_(log_),
-      ads_(AdSettings(options)) {
+      ads_(AdSettings(options)),
+      arena_(options.arena) {
   std::string profile_path = options.profile;
   if (profile_path.empty())
     profile_path = data_dir_.empty() ? ":memory:" : (data_dir_ / "profile.sqlite3").string();
@@ -50,6 +51,7 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
   engine::DeviceServices device{&device_, &device_, &links_, video ? video : &device_, &device_, &device_};
   engine_ = std::make_unique<engine::Engine>(
       engine::EngineServices{.log = &log_, .profile = profile_.get(), .audio = &audio, .device = device});
+  engine_->random().Seed(options.seed);
   analytics_ = std::make_unique<analytics::AnalyticsService>(engine_->mainThread(), log_, data_dir_);
 
   adsdk::SetCurrentNetwork(&ads_);
@@ -66,6 +68,11 @@ GameRuntime::~GameRuntime() {
 }
 
 void GameRuntime::Start() {
+  if (arena_) {
+    RegisterArenaScene(*engine_);
+    engine_->LoadScene(kArenaSceneIndex);
+    return;
+  }
   engine_->LoadScene(0);
 }
 

@@ -27,7 +27,7 @@ class GameRuntime {
   adsdk::SimulatedAdNetwork& ads() { return ads_; }
   analytics::AnalyticsService& analytics() { return *analytics_; }
 
-  // Starts the game at the splash (the load happens in the first frame).
+  // Starts the game at the splash, or in the test arena (the load happens in the first frame).
   void Start();
   // One frame of `seconds`, the pipeline both frontends run: the game's simulation (scene load, jobs,
   // input, fixed steps with physics, updates, routines, late updates), then the ad network and analytics
@@ -48,6 +48,7 @@ class GameRuntime {
   std::unique_ptr<analytics::AnalyticsService> analytics_;
   std::unique_ptr<engine::Engine> engine_;
   bool shut_down_ = false;
+  bool arena_ = false;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/ad_commands.h"
 #include "app/console.h"
 #include "app/game_runtime.h"
+#include "app/mission_commands.h"
 #include "platform/audio/audio_output.h"
 
 namespace app {
@@ -24,6 +25,7 @@ int RunHeadless(const AppOptions& options) {
   GameRuntime runtime(options, audio);
   Console console(runtime.engine(), [&runtime] { runtime.Frame(Console::kFrameSeconds, true); });
   AddAdCommands(console, runtime.ads());
+  AddMissionCommands(console, runtime.engine());
   console.AddCommand("events", "events                  the analytics events sent in this run",
                      [&runtime](const Console::Args&, std::ostream& out) {
                        for (const auto& event : runtime.analytics().Events())

@@ -86,4 +86,20 @@ struct ProfileLiterals {
   static constexpr std::string_view LastReward = "LastReward";
   static constexpr std::string_view LastRewardTime = "LastRewardTime";
   static constexpr std::string_view DebugTime = "DebugTime";
+  // PC controls and display (ControlsSettings): the mouse's degrees of turn per raw unit (float), invert Y
+  // (0/1), the vertical field of view in degrees (float), each binding as a key name ("w", "space",
+  // "shift"), full screen and vertical sync (0/1).
+  static constexpr std::string_view MouseSensitivity = "MouseSensitivity";
+  static constexpr std::string_view InvertY = "InvertY";
+  static constexpr std::string_view FieldOfView = "FieldOfView";
+  static constexpr std::string_view KeyMoveForward = "KeyMoveForward";
+  static constexpr std::string_view KeyMoveBack = "KeyMoveBack";
+  static constexpr std::string_view KeyMoveLeft = "KeyMoveLeft";
+  static constexpr std::string_view KeyMoveRight = "KeyMoveRight";
+  static constexpr std::string_view KeyJump = "KeyJump";
+  static constexpr std::string_view KeyReload = "KeyReload";
+  static constexpr std::string_view KeyGrenade = "KeyGrenade";
+  static constexpr std::string_view KeySprint = "KeySprint";
+  static constexpr std::string_view FullScreen = "FullScreen";
+  static constexpr std::string_view VSync = "VSync";
 };

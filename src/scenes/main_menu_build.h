@@ -4,6 +4,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
+#include "platform/ui/widgets.h"
 
 class SoundManager_Script;
 
@@ -19,6 +20,8 @@ struct MainMenuBuild {
   engine::GameObject* mainPanel = nullptr;
   // Set by BuildStorePanel.
   engine::GameObject* storePanel = nullptr;
+  // Set by BuildSettingsDialog: the button that opens the controls panel.
+  ui::Button* controlsButton = nullptr;
 };
 
 // One part of the menu: builds its screens under `b.canvas` and fills the controller's fields for them.
@@ -29,6 +32,8 @@ void BuildBackdrop(MainMenuBuild& b);
 void BuildMainPanel(MainMenuBuild& b);
 void BuildStorePanel(MainMenuBuild& b);
 void BuildSettingsDialog(MainMenuBuild& b);
+// After BuildSettingsDialog: the settings dialog's Controls button opens the controls panel over it.
+void BuildControlsPanel(MainMenuBuild& b);
 void BuildAboutDialog(MainMenuBuild& b);
 void BuildCoinAnimations(MainMenuBuild& b);
 void BuildLoadingCover(MainMenuBuild& b);

@@ -25,6 +25,7 @@ constexpr MainMenuPart kParts[] = {
     BuildWeaponScreen,
     BuildSuppliesStore,
     BuildSettingsDialog,
+    BuildControlsPanel,
     BuildAboutDialog,
     // Dialogs over the main panel go here: energy, daily bonus, reward calendar, consent, rating.
     BuildEnergy,

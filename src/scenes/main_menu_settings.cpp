@@ -104,4 +104,9 @@ void BuildSettingsDialog(MainMenuBuild& b) {
       dialog, "settingsDialoug(false)", "Close",
       scene_ui::Then(Call(b.menu, &M::settingsDialoug, false), Call(b.menu, &M::HideBigBanner)));
   Layout(close).Place(240, 416, 200, 52);
+
+  // The controls panel's part binds it (the panel is drawn over this dialog).
+  auto& controls = scene_ui::MakeButton(dialog, "controlsPanel(true)", "Controls", nullptr);
+  Layout(controls).Place(460, 416, 180, 52);
+  b.controlsButton = &controls;
 }

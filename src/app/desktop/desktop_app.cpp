@@ -12,6 +12,7 @@
 #include "app/desktop/overlay_painter.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
+#include "platform/render/camera.h"
 
 namespace app::desktop {
 namespace {
@@ -40,6 +41,12 @@ int PointerButton(Uint8 sdl_button) {
   }
 }
 
+// Notches away from the player are positive, whichever way the system's scrolling is set.
+float WheelNotches(const SDL_Event& e) {
+  const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+  return flip * static_cast<float>(e.wheel.y);
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopApp> DesktopApp::Open(const DesktopConfig& config, std::string& error) {
@@ -54,6 +61,8 @@ DesktopApp::DesktopApp(const DesktopConfig& config, std::unique_ptr<DesktopWindo
       video_(
           *window_, [this] { closed_ = true; }, config.brandCardSeconds),
       painter_(*window_),
+      hud_painter_(*window_),
+      world_(WorldPainter::Create(world_problem_)),
       clock_origin_(Now()) {}
 
 DesktopApp::~DesktopApp() = default;
@@ -64,6 +73,7 @@ void DesktopApp::Attach(GameLink game) {
   router_->SetLayout(&layout_);
   if (game_.ads) ads_.emplace(*game_.ads);
   if (!audio_.problem().empty()) game_.engine->log().Write(audio_.problem());
+  if (!world_problem_.empty()) game_.engine->log().Write(world_problem_);
 }
 
 bool DesktopApp::quitRequested() const {
@@ -79,7 +89,17 @@ bool DesktopApp::PumpOnce() {
     Handle(event);
   }
   if (router_) router_->Flush();
+  ApplyCapture();
   return !closed_;
+}
+
+void DesktopApp::ApplyCapture() {
+  if (!game_.engine) return;
+  const bool was_held = capture_.held();
+  const bool covered = ads_ && ads_->covering();
+  capture_.Apply(game_.engine->input().pointerCaptureWanted(), focused_ && !minimised_, covered);
+  // A press the interface was following ends where the pointer disappears.
+  if (capture_.held() && !was_held && router_) router_->Cancel();
 }
 
 void DesktopApp::Handle(const SDL_Event& e) {
@@ -88,28 +108,77 @@ void DesktopApp::Handle(const SDL_Event& e) {
       closed_ = true;
       return;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-      // A minimised window is the game sent to the background, as a phone app is.
-      if (game_.engine && e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
-        minimised_ = true;
-        game_.engine->ApplicationPause(true);
-      }
-      if (game_.engine && e.window.event == SDL_WINDOWEVENT_RESTORED && minimised_) {
-        minimised_ = false;
-        game_.engine->ApplicationPause(false);
-      }
+      HandleWindowEvent(e);
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       HandleKey(e, e.type == SDL_KEYDOWN);
       return;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      if (game_.engine) HandlePointer(e);
+      return;
     default:
-      break;
+      return;
   }
-  if (!game_.engine) return;
+}
+
+void DesktopApp::HandleWindowEvent(const SDL_Event& e) {
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      closed_ = true;
+      return;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      minimised_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused_ = true;
+      minimised_ = false;  // a window with the focus is in front
+      break;
+    default:
+      return;
+  }
+  // A minimised window, or one behind another, is the game sent to the background, as a phone app is: one
+  // pause when it goes, one resume when it is back in front. The mouse goes back at once.
+  const bool background = minimised_ || !focused_;
+  if (background) capture_.Release();
+  if (background == background_) return;
+  background_ = background;
+  if (game_.engine) game_.engine->ApplicationPause(background);
+}
+
+void DesktopApp::HandlePointer(const SDL_Event& e) {
   const bool covered = ads_ && ads_->covering();
   engine::Input& input = game_.engine->input();
   const CanvasMapping m = mapping();
+  if (capture_.held() && !covered) {
+    // Looking around: raw motion turns the view, the buttons fire, and nothing reaches the interface (no
+    // clicking a button through the crosshair).
+    switch (e.type) {
+      case SDL_MOUSEMOTION:
+        input.QueuePointerMotion({static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (const int b = PointerButton(e.button.button); b >= 0)
+          input.QueuePointerButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+        break;
+      case SDL_MOUSEWHEEL:
+        input.QueueWheel(WheelNotches(e));
+        break;
+      default:
+        break;
+    }
+    return;
+  }
   switch (e.type) {
     // A full-screen ad takes the pointer as it takes a finger; only releases still reach the game, so that
     // no button stays held under it.
@@ -145,6 +214,7 @@ void DesktopApp::Handle(const SDL_Event& e) {
       if (covered) break;
       const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
       router_->Wheel(pointer_, flip * static_cast<float>(e.wheel.x - e.wheel.y));
+      input.QueueWheel(WheelNotches(e));
       break;
     }
     default:
@@ -162,14 +232,20 @@ void DesktopApp::HandleKey(const SDL_Event& e, bool down) {
     swallowed_keys_.insert(code);
     return;
   }
-  if (down && code == SDLK_F11) window_->ToggleFullscreen();
+  if (down && code == SDLK_F11) {
+    // F11 changes the game's setting, which the window follows (ApplyFullScreen) and the settings show.
+    if (game_.engine)
+      game_.engine->quality().fullScreen = !game_.engine->quality().fullScreen;
+    else
+      window_->ToggleFullscreen();
+  }
   if (down && code == SDLK_ESCAPE && ads_ && ads_->covering()) {
     ads_->Back();
     swallowed_keys_.insert(code);
     return;
   }
   if (!game_.engine) return;
-  if (const auto key = KeyFromSdl(code)) {
+  if (const auto key = KeyFromScancode(e.key.keysym.scancode)) {
     if (down)
       game_.engine->input().QueueKeyDown(*key);
     else
@@ -182,6 +258,15 @@ void DesktopApp::ApplyVSync() {
   if (applied_vsync_ == wanted) return;
   applied_vsync_ = wanted;
   window_->SetVSync(wanted == 1);
+}
+
+void DesktopApp::ApplyFullScreen() {
+  bool& wanted = game_.engine->quality().fullScreen;
+  // A window opened full screen (--fullscreen) tells the game so before its first frame.
+  if (!applied_fullscreen_) wanted = wanted || window_->fullscreen();
+  if (applied_fullscreen_ == wanted) return;
+  applied_fullscreen_ = wanted;
+  window_->SetFullscreen(wanted);
 }
 
 bool DesktopApp::Step(std::optional<double> seconds) {
@@ -212,6 +297,7 @@ bool DesktopApp::Iterate(std::optional<double> seconds, Screenshot* capture) {
 
   if (!PumpOnce() || !game_.engine) return false;
   ApplyVSync();
+  ApplyFullScreen();
   const double logic_start = Now();
   double draw = 0;
   game_.frame(seconds.value_or(std::min(measured, kLongestFrame)), [&] {
@@ -240,12 +326,18 @@ bool DesktopApp::Iterate(std::optional<double> seconds, Screenshot* capture) {
 
 void DesktopApp::Draw(Screenshot* capture) {
   if (game_.engine) layout_ = ScreenLayout::Build(*game_.engine);
+  hud_ = game_.engine ? ReadHud(*game_.engine) : HudView{};
+  const bool world = world_ && game_.engine && render::Camera::Active(*game_.engine);
+  const double seconds = Now() - clock_origin_;
   window_->BeginFrame();
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const CanvasMapping m = mapping();
-  const ui::Rect area = m.canvasArea();
-  list.AddRectFilled(Min(area), Max(area), ToImU32(kCanvasBackdrop));
-  if (router_) painter_.Paint(list, layout_, m, *router_, Now() - clock_origin_);
+  if (!world) {
+    const ui::Rect area = m.canvasArea();
+    list.AddRectFilled(Min(area), Max(area), ToImU32(kCanvasBackdrop));
+  }
+  hud_painter_.Paint(list, hud_, m, glm::vec2(window_->size()), seconds);
+  if (router_) painter_.Paint(list, layout_, m, *router_, seconds);
   if (ads_) PaintAds(list, *window_, m, *ads_);
   if (stats_visible_) {
     const char* pacing = window_->vsync() ? "vsync on"
@@ -253,7 +345,11 @@ void DesktopApp::Draw(Screenshot* capture) {
                                           : "vsync off";
     PaintFrameStats(stats_, pacing, audio_.audible());
   }
-  window_->Render(kLetterbox);
+  if (world)
+    window_->Render(kLetterbox,
+                    [&] { world_->Paint(*game_.engine, window_->drawableSize(), hud_, seconds); });
+  else
+    window_->Render(kLetterbox);
   if (capture) *capture = window_->ReadBack();
   window_->Swap();
 }

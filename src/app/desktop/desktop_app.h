@@ -13,10 +13,14 @@
 #include "app/desktop/brand_card_player.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_stats.h"
+#include "app/desktop/hud_painter.h"
+#include "app/desktop/hud_view.h"
+#include "app/desktop/pointer_capture.h"
 #include "app/desktop/pointer_router.h"
 #include "app/desktop/screen_layout.h"
 #include "app/desktop/sdl_audio_output.h"
 #include "app/desktop/widget_painter.h"
+#include "app/desktop/world_painter.h"
 
 namespace adsdk {
 class SimulatedAdNetwork;
@@ -52,6 +56,9 @@ struct GameLink {
 
 // The window, its sound and its video player, and the loop that plays the game in it. Each Step:
 // window events -> the game's input -> one game frame of the measured frame time -> draw -> swap.
+// Drawing: the world through the active camera (when there is one), the HUD over it, then the interface.
+// The window losing the focus or being minimised is the game sent to the background (paused once, resumed
+// once it is back in front), and gives the mouse back.
 class DesktopApp {
  public:
   // Opens the window and the sound; nullptr with the reason in `error` when no window opens.
@@ -92,20 +99,37 @@ class DesktopApp {
   // keeps to about 60 frames a second by itself).
   bool vsyncWanted() const { return applied_vsync_ == 1; }
   const AdOverlay* ads() const { return ads_ ? &*ads_ : nullptr; }
+  // Whether the mouse is held for looking around now (see PointerCapture).
+  bool pointerCaptured() const { return capture_.held(); }
+  // The world's painter, nullptr when the driver cannot draw it (the reason is in the game's log).
+  const WorldPainter* world() const { return world_.get(); }
+  // The HUD as last drawn.
+  const HudView& hud() const { return hud_; }
 
  private:
   DesktopApp(const DesktopConfig& config, std::unique_ptr<DesktopWindow> window);
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_Event& event, bool down);
+  void HandleWindowEvent(const SDL_Event& event);
+  void HandlePointer(const SDL_Event& event);
+  // Takes or gives back the mouse as the game, the focus and the ads say now.
+  void ApplyCapture();
   bool Iterate(std::optional<double> seconds, Screenshot* capture);
   void Draw(Screenshot* capture);
   void ApplyVSync();
+  // The window follows the game's full-screen setting (F11 changes the setting, not the window).
+  void ApplyFullScreen();
 
   DesktopConfig config_;
   std::unique_ptr<DesktopWindow> window_;
   SdlAudioOutput audio_;
   BrandCardPlayer video_;
   WidgetPainter painter_;
+  HudPainter hud_painter_;
+  std::unique_ptr<WorldPainter> world_;
+  std::string world_problem_;
+  PointerCapture capture_;
+  HudView hud_;
   GameLink game_;
   std::optional<PointerRouter> router_;
   std::optional<AdOverlay> ads_;
@@ -114,7 +138,10 @@ class DesktopApp {
   bool stats_visible_ = false;
   bool closed_ = false;
   bool minimised_ = false;
+  bool focused_ = true;      // the window opens in front
+  bool background_ = false;  // minimised or without the focus: the game was told it is paused
   std::optional<int> applied_vsync_;
+  std::optional<bool> applied_fullscreen_;
   glm::vec2 pointer_{0, 0};       // on the canvas
   std::set<int> swallowed_keys_;  // keys whose press the window took; their release is not passed on either
   double last_frame_start_ = -1;

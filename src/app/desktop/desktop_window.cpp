@@ -37,7 +37,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowConfig& config, s
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the 3D world
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -100,6 +100,12 @@ glm::ivec2 DesktopWindow::size() const {
   return {w, h};
 }
 
+glm::ivec2 DesktopWindow::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {w, h};
+}
+
 CanvasMapping DesktopWindow::mapping() const {
   const glm::ivec2 s = size();
   return CanvasMapping::Fit(static_cast<float>(s.x), static_cast<float>(s.y));
@@ -137,13 +143,13 @@ void DesktopWindow::BeginFrame() {
   ImGui::NewFrame();
 }
 
-void DesktopWindow::Render(ui::Color backdrop) {
+void DesktopWindow::Render(ui::Color backdrop, const std::function<void()>& beneath) {
   ImGui::Render();
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_, &w, &h);
-  glViewport(0, 0, w, h);
+  const glm::ivec2 drawable = drawableSize();
+  glViewport(0, 0, drawable.x, drawable.y);
   glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
   glClear(GL_COLOR_BUFFER_BIT);
+  if (beneath) beneath();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 

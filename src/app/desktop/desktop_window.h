@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ class DesktopWindow {
   std::uint32_t id() const;
   // Size in window coordinates (the coordinates of mouse events and of the drawing).
   glm::ivec2 size() const;
+  // Size in pixels of the picture (larger than size() on a high-density display).
+  glm::ivec2 drawableSize() const;
   CanvasMapping mapping() const;
 
   void SetFullscreen(bool fullscreen);
@@ -63,8 +66,9 @@ class DesktopWindow {
   void ProcessEvent(const SDL_Event& event);
   // Starts a frame: everything drawn with ImGui until Render belongs to it.
   void BeginFrame();
-  // Clears the window to `backdrop` and draws the frame's ImGui lists into the back buffer.
-  void Render(ui::Color backdrop);
+  // Clears the window to `backdrop`, runs `beneath` (the 3D world draws there), then draws the frame's ImGui
+  // lists into the back buffer.
+  void Render(ui::Color backdrop, const std::function<void()>& beneath = nullptr);
   // The back buffer as drawn by Render, before Swap shows it.
   Screenshot ReadBack() const;
   void Swap();

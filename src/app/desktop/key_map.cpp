@@ -1,48 +1,52 @@
 #include "app/desktop/key_map.h"
 
-#include <SDL_keycode.h>
+#include <SDL_scancode.h>
 
 namespace app::desktop {
 
-std::optional<engine::Key> KeyFromSdl(int code) {
+std::optional<engine::Key> KeyFromScancode(int code) {
   using engine::Key;
-  if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
-  if (code >= SDLK_0 && code <= SDLK_9)
-    return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+    return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+  // The number row runs 1 to 9, then 0.
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+    return static_cast<Key>(static_cast<int>(Key::Num1) + (code - SDL_SCANCODE_1));
   switch (code) {
-    case SDLK_ESCAPE:
+    case SDL_SCANCODE_0:
+      return Key::Num0;
+    case SDL_SCANCODE_ESCAPE:
       return Key::Escape;
-    case SDLK_AC_BACK:
+    case SDL_SCANCODE_AC_BACK:
       return Key::Escape;  // a phone's or remote's back key
-    case SDLK_RETURN:
+    case SDL_SCANCODE_RETURN:
       return Key::Enter;
-    case SDLK_KP_ENTER:
+    case SDL_SCANCODE_KP_ENTER:
       return Key::Enter;
-    case SDLK_SPACE:
+    case SDL_SCANCODE_SPACE:
       return Key::Space;
-    case SDLK_TAB:
+    case SDL_SCANCODE_TAB:
       return Key::Tab;
-    case SDLK_BACKSPACE:
+    case SDL_SCANCODE_BACKSPACE:
       return Key::Backspace;
-    case SDLK_UP:
+    case SDL_SCANCODE_UP:
       return Key::Up;
-    case SDLK_DOWN:
+    case SDL_SCANCODE_DOWN:
       return Key::Down;
-    case SDLK_LEFT:
+    case SDL_SCANCODE_LEFT:
       return Key::Left;
-    case SDLK_RIGHT:
+    case SDL_SCANCODE_RIGHT:
       return Key::Right;
-    case SDLK_F1:
+    case SDL_SCANCODE_F1:
       return Key::F1;
-    case SDLK_F2:
+    case SDL_SCANCODE_F2:
       return Key::F2;
-    case SDLK_F3:
+    case SDL_SCANCODE_F3:
       return Key::F3;
-    case SDLK_F11:
+    case SDL_SCANCODE_F11:
       return Key::F11;
-    case SDLK_LSHIFT:
+    case SDL_SCANCODE_LSHIFT:
       return Key::LeftShift;
-    case SDLK_LCTRL:
+    case SDL_SCANCODE_LCTRL:
       return Key::LeftControl;
     default:
       return std::nullopt;

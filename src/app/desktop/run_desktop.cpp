@@ -8,6 +8,7 @@
 #include "app/desktop/png_file.h"
 #include "app/game_runtime.h"
 #include "app/headless.h"
+#include "app/mission_commands.h"
 
 namespace app {
 
@@ -46,6 +47,7 @@ int RunDesktop(const AppOptions& options) {
   if (scripted) {
     Console console(runtime.engine(), [&window] { window->Step(Console::kFrameSeconds); });
     AddAdCommands(console, runtime.ads());
+    AddMissionCommands(console, runtime.engine());
     window->Step(Console::kFrameSeconds);
     window->Step(Console::kFrameSeconds);
     std::string line;

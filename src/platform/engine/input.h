@@ -90,6 +90,8 @@ class Input {
   bool GetKeyDown(Key key) const { return down_this_frame_.contains(key); }
   bool GetKeyUp(Key key) const { return up_this_frame_.contains(key); }
   bool GetKey(Key key) const { return held_.contains(key); }
+  // Every key pressed this frame (a screen that waits for any key).
+  const std::set<Key>& keysDownThisFrame() const { return down_this_frame_; }
   glm::vec2 pointerPosition() const { return pointer_; }
   bool GetPointerButton(int button) const { return button >= 0 && button < 3 && buttons_[button]; }
   bool GetPointerButtonDown(int button) const { return button >= 0 && button < 3 && buttons_down_[button]; }

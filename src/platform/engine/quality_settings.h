@@ -8,6 +8,7 @@ struct QualitySettings {
   int level = 3;
   int vSyncCount = 1;
   int antiAliasing = 0;
+  bool fullScreen = false;  // the window fills the screen (desktop)
   // How many times the level was applied with its expensive changes (texture reloads and the like).
   int expensiveChanges = 0;
 

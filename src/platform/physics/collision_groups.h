@@ -7,16 +7,18 @@ namespace physics {
 // Collision groups. Bullet tests a pair both ways: A and B collide only when (A.group & B.mask) and
 // (B.group & A.mask) are both non-zero, so every row here names what a group meets from its own side.
 //
-// | group          | is                                  | meets (mask) | | -------------- |
-// ----------------------------------- | --------------------------------------------------- | | kStatic |
-// level geometry                      | everything but kStatic                              | | kDynamic |
-// props, crates, thrown grenades      | everything                                          | | kPlayer | the
-// player's capsule                | kStatic, kDynamic, kEnemy, kTrigger (not kRay: the  | |                |
-// | player's own shots pass through it)                 | | kEnemy         | enemy bodies and body parts |
-// kStatic, kDynamic, kPlayer, kEnemy, kTrigger, kRay  | | kTrigger       | trigger volumes (pickups, zones)
-// | kDynamic, kPlayer, kEnemy                           | | kRay           | the group of shots and sight
-// tests  | kStatic, kDynamic, kEnemy                           | | kDebris        | dead enemies' parts,
-// broken pieces  | kStatic only                                        |
+// clang-format off
+// | group    | is                                  | meets (mask)                                          |
+// | -------- | ----------------------------------- | ----------------------------------------------------- |
+// | kStatic  | level geometry                      | everything but kStatic                                |
+// | kDynamic | props, crates, thrown grenades      | everything                                            |
+// | kPlayer  | the player's capsule                | kStatic, kDynamic, kEnemy, kTrigger (not kRay: the    |
+// |          |                                     | player's own shots pass through it)                   |
+// | kEnemy   | enemy bodies and body parts         | kStatic, kDynamic, kPlayer, kEnemy, kTrigger, kRay    |
+// | kTrigger | trigger volumes (pickups, zones)    | kDynamic, kPlayer, kEnemy                             |
+// | kRay     | the group of shots and sight tests  | kStatic, kDynamic, kEnemy                             |
+// | kDebris  | dead enemies' parts, broken pieces  | kStatic only                                          |
+// clang-format on
 enum Group : std::uint16_t {
   kStatic = 1 << 0,
   kDynamic = 1 << 1,

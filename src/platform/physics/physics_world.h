@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +40,14 @@ struct SweepHit {
 // the engine's physics service while it lives. Each fixed step of the engine is exactly one Bullet step of
 // that length (our own accumulator, never Bullet's interpolation), followed by the trigger and collision
 // notifications.
+//
+// Notifications are gathered during the step and handed out after it, from a copy: a component may create
+// and destroy objects, disable colliders or hide objects while it is told. OnTriggerEnter and
+// OnCollisionEnter reach every component of both objects (disabled behaviours too, as they may want to
+// enable themselves), as long as the object is active and both colliders are still in the world. Trigger
+// volumes do not sense each other. A collider leaving a volume (moved, disabled or hidden) brings
+// TriggerListener::OnTriggerExit to both objects; one destroyed leaves silently. A volume that is disabled
+// forgets what was inside it.
 class PhysicsWorld : public engine::Component, public engine::PhysicsService {
  public:
   PhysicsWorld();
@@ -49,6 +58,10 @@ class PhysicsWorld : public engine::Component, public engine::PhysicsService {
 
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
+  // Queries see the world as the last step left it, with the shapes that joined since; after moving or
+  // resizing something, SyncTransforms() lets the next query see it. A direction may have any length; a
+  // zero one hits nothing.
+  //
   // The nearest hit along the ray within max_distance, against bodies whose filter meets `filter`
   // (default: the group kRay). `ignore` (and its children) is never hit.
   std::optional<RayHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
@@ -56,7 +69,8 @@ class PhysicsWorld : public engine::Component, public engine::PhysicsService {
                                 const engine::GameObject* ignore = nullptr) const;
   // Every hit along the ray, nearest first.
   std::vector<RayHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
-                                 Filter filter = DefaultFilter(kRay)) const;
+                                 Filter filter = DefaultFilter(kRay),
+                                 const engine::GameObject* ignore = nullptr) const;
   // An upright capsule (radius, full height, centred on the positions) swept from `from` to `to`; trigger
   // volumes are never hit.
   std::optional<SweepHit> SweepCapsule(float radius, float height, const glm::vec3& from, const glm::vec3& to,
@@ -64,7 +78,8 @@ class PhysicsWorld : public engine::Component, public engine::PhysicsService {
   // Objects with a (non-trigger) collider overlapping the sphere.
   std::vector<engine::GameObject*> OverlapSphere(const glm::vec3& centre, float radius, Filter filter) const;
 
-  // The two colliders no longer meet (or meet again).
+  // The two colliders no longer meet (or meet again): no contact, no trigger, also after either leaves and
+  // rejoins the world. Rays still hit both. Between bodies it holds for the whole body.
   void IgnoreCollision(engine::Collider& a, engine::Collider& b, bool ignore = true);
 
   // engine::PhysicsService
@@ -74,8 +89,16 @@ class PhysicsWorld : public engine::Component, public engine::PhysicsService {
   void Awake() override;
   void OnDestroy() override;
 
-  // For tests and benchmarks: the number of bodies and a hash of every body's pose.
+  // Re-reads the transforms of static geometry, trigger volumes and kinematic bodies, puts a dynamic body
+  // whose transform was moved where its transform is, and remakes shapes whose fields or scale changed.
+  // Every step does this first.
+  void SyncTransforms();
+
+  // For tests and benchmarks: the number of collision objects in the world (static shapes, trigger volumes
+  // and bodies) and a hash of every body's position, rotation and velocities, in the order the bodies
+  // joined the world.
   std::size_t bodyCount() const;
+  std::uint64_t StateHash() const;
 
   struct Impl;
   Impl& impl() const { return *impl_; }

@@ -21,11 +21,16 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 // A body moved by physics. Its shape is the collider(s) of the same object (several become one compound).
 // Forces and torques applied in FixedUpdate act during the step that follows. After each step the body
 // writes its pose into the transform; a kinematic body instead follows its transform (or MovePosition).
+// Moving the transform of a dynamic body puts the body there. Bodies turn about their object's origin and
+// never sleep. The fields may change at any time; the next step applies them.
 class Rigidbody : public engine::Behaviour {
  public:
+  Rigidbody();  // out of line, with the destructor, where Impl is complete
   ~Rigidbody() override;
   float mass = 1.0f;
-  float drag = 0.0f;  // linear damping per second, as Unity's drag
+  // Linear and angular damping per second, as Unity's drag: each step of dt scales the velocity by
+  // 1 / (1 + drag * dt).
+  float drag = 0.0f;
   float angularDrag = 0.05f;
   bool useGravity = true;
   bool isKinematic = false;
@@ -41,7 +46,8 @@ class Rigidbody : public engine::Behaviour {
   void AddRelativeForce(const glm::vec3& local_force, ForceMode mode = ForceMode::Force);
   void AddTorque(const glm::vec3& world_torque, ForceMode mode = ForceMode::Force);
   void AddRelativeTorque(const glm::vec3& local_torque, ForceMode mode = ForceMode::Force);
-  // Kinematic bodies: move there during the next step.
+  // Kinematic bodies: move there during the next step (pushing what is in the way); the transform follows
+  // after the step. A dynamic body is put there before the next step, keeping its velocity.
   void MovePosition(const glm::vec3& world_position);
 
   void OnEnable() override;

@@ -33,8 +33,9 @@ PlayerCommand PlayerInput::FromInput(const engine::Input& input) const {
   c.reload = input.GetKeyDown(settings.reload);
   c.throwGrenade = input.GetKeyDown(settings.grenade);
   c.sprint = input.GetKey(settings.sprint);
-  constexpr engine::Key kSlotKeys[] = {engine::Key::Num1, engine::Key::Num2, engine::Key::Num3, engine::Key::Num4,
-                                       engine::Key::Num5, engine::Key::Num6, engine::Key::Num7};
+  constexpr engine::Key kSlotKeys[] = {engine::Key::Num1, engine::Key::Num2, engine::Key::Num3,
+                                       engine::Key::Num4, engine::Key::Num5, engine::Key::Num6,
+                                       engine::Key::Num7};
   for (int i = 0; i < 7; ++i)
     if (input.GetKeyDown(kSlotKeys[i])) c.selectSlot = i + 1;
   if (input.wheel() > 0) c.cycleWeapon = 1;

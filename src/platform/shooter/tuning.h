@@ -32,6 +32,8 @@ struct GrenadeSpec {
   float radius = 6.0f;       // damage reaches this far
   float damage = 150.0f;     // at the centre, falling off linearly to 0 at the radius
   float mass = 0.4f;
+  float upSpeed = 3.0f;      // metres per second added upwards to the throw, so it arcs
+  float bodyRadius = 0.07f;  // the ball that flies and bounces
 };
 
 struct PlayerSpec {
@@ -44,7 +46,9 @@ struct PlayerSpec {
   float eyeHeight = 1.6f;    // camera above the feet
   float stepHeight = 0.35f;  // ledges the player walks up
   float maxSlopeDegrees = 45.0f;
-  float gravity = 20.0f;  // metres per second squared while falling (snappier than 9.81)
+  float gravity = 20.0f;             // metres per second squared while falling (snappier than 9.81)
+  float groundAcceleration = 60.0f;  // metres per second squared towards the wished velocity on the ground
+  float airAcceleration = 8.0f;      // the little steering left in the air
 };
 
 struct EnemySpec {

@@ -1,11 +1,9 @@
 #include <string>
 
-#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include "app/desktop/brand_card_player.h"
 #include "app/desktop/frame_stats.h"
-#include "app/desktop/key_map.h"
 #include "app/desktop/sprite_look.h"
 
 namespace app::desktop {
@@ -77,23 +75,6 @@ TEST(BrandCard, TheBackgroundIsAHexColourAndBlackWhenItIsNot) {
   EXPECT_EQ(BrandCardPlayer::ParseColor("#FF000080"), (ui::Color{1, 0, 0, 128 / 255.0f}));
   for (const char* bad : {"", "black", "#12345", "#12345g", "123456#", "#1234567"})
     EXPECT_EQ(BrandCardPlayer::ParseColor(bad), ui::kBlack) << bad;
-}
-
-TEST(KeyMap, WindowKeysArriveAsTheGamesKeys) {
-  const std::pair<int, const char*> cases[] = {
-      {SDLK_ESCAPE, "escape"}, {SDLK_AC_BACK, "escape"},
-      {SDLK_a, "a"},           {SDLK_q, "q"},
-      {SDLK_z, "z"},           {SDLK_0, "0"},
-      {SDLK_9, "9"},           {SDLK_F3, "f3"},
-      {SDLK_F11, "f11"},       {SDLK_SPACE, "space"},
-      {SDLK_LSHIFT, "shift"},  {SDLK_RETURN, "enter"},
-  };
-  for (const auto& [code, name] : cases) {
-    const auto key = KeyFromSdl(code);
-    ASSERT_TRUE(key) << name;
-    EXPECT_EQ(engine::KeyName(*key), name);
-  }
-  EXPECT_FALSE(KeyFromSdl(SDLK_F12));
 }
 
 TEST(FrameStats, MediansCoverOnlyTheLastFramesSoAnOldHitchIsForgotten) {

@@ -79,6 +79,7 @@ struct WindowFixture : ::testing::Test {
     e.key.windowID = window->window().id();
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = code;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(code);  // the key's place on this keyboard's layout
     Push(e);
   }
   void Tap(SDL_Keycode code) {

@@ -1,0 +1,352 @@
+#include "app/mission_commands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "app/console.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/physics_world.h"
+#include "platform/shooter/bot.h"
+#include "platform/shooter/enemy_controller.h"
+#include "platform/shooter/enemy_health.h"
+#include "platform/shooter/first_person_player.h"
+#include "platform/shooter/heading.h"
+#include "platform/shooter/player_input.h"
+#include "platform/shooter/weapon_manager.h"
+
+namespace app {
+namespace {
+
+using shooter::PlayerCommand;
+
+bool ParseNumber(const std::string& text, double& value) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(value);
+}
+
+std::string Fixed(double value, int decimals = 1) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  return buf;
+}
+
+// The player of the running mission, with what the commands act through.
+struct Mission {
+  engine::GameObject* object = nullptr;
+  shooter::FirstPersonPlayer* player = nullptr;
+  shooter::PlayerInput* input = nullptr;
+  shooter::WeaponManager* weapons = nullptr;
+};
+
+std::optional<Mission> FindMission(engine::Engine& engine) {
+  for (shooter::FirstPersonPlayer* player : engine.FindObjectsOfType<shooter::FirstPersonPlayer>()) {
+    engine::GameObject& o = player->gameObject();
+    if (auto* input = o.GetComponent<shooter::PlayerInput>())
+      return Mission{&o, player, input, o.GetComponent<shooter::WeaponManager>()};
+  }
+  return std::nullopt;
+}
+
+class MissionCommands {
+ public:
+  MissionCommands(Console& console, engine::Engine& engine) : console_(console), engine_(engine) {}
+  using Handler = void (MissionCommands::*)(const Console::Args&, Mission&, std::ostream&);
+
+  // Each command's handler holds `self` (this), so the commands live as long as the console.
+  static void Add(const std::shared_ptr<MissionCommands>& self) {
+    const auto Define = [&self](const char* name, const char* usage, Handler handler) {
+      self->console_.AddCommand(name, usage, [self, name, handler](const Console::Args& args, std::ostream& out) {
+        std::optional<Mission> mission = FindMission(self->engine_);
+        if (!mission) {
+          out << "error: " << name << " needs a mission, and none is running\n";
+          return;
+        }
+        (self.get()->*handler)(args, *mission, out);
+      });
+    };
+    Define("world", "world                   what the player sees ahead: enemies, pickups, objectives",
+           &MissionCommands::World);
+    Define("player", "player                  the player's position, heading, health and weapon",
+           &MissionCommands::Player);
+    Define("look", "look YAW [PITCH]        face a heading (degrees, 0 north, positive right)",
+           &MissionCommands::Look);
+    Define("turn", "turn DEGREES            turn right (negative: left)", &MissionCommands::Turn);
+    Define("move", "move FORWARD RIGHT SECONDS   walk (each from -1 to 1) for SECONDS",
+           &MissionCommands::Move);
+    Define("jump", "jump                    jump", &MissionCommands::Jump);
+    Define("fire", "fire [N]                fire N shots (1)", &MissionCommands::Fire);
+    Define("reload", "reload                  reload the weapon in hand", &MissionCommands::Reload);
+    Define("weapon", "weapon SLOT             take up the weapon of SLOT (1 knife .. 7 sniper)",
+           &MissionCommands::Weapon);
+    Define("grenade", "grenade                 throw a grenade", &MissionCommands::Grenade);
+    Define("bot", "bot [SECONDS]           let the bot play until the fight ends or SECONDS (180) pass",
+           &MissionCommands::Bot);
+  }
+
+ private:
+
+  // Runs frames with `next` giving the player's command for each, until `done` says so or `frames` have run.
+  // The player's own input (keyboard and mouse) is set aside meanwhile, and comes back afterwards.
+  long Drive(Mission& m, long frames, const std::function<PlayerCommand(long frame)>& next,
+             const std::function<bool()>& done = {}) {
+    long frame = 0;
+    engine::Ref<shooter::PlayerInput> input = m.input;
+    input->SetDriver([&] { return next(frame); });
+    for (; frame < frames; ++frame) {
+      if (done && done()) break;
+      console_.RunFrames(1);
+      if (!input) return frame + 1;  // the mission ended under the command
+    }
+    input->ClearDriver();
+    return frame;
+  }
+  long DriveOnce(Mission& m, PlayerCommand command) {
+    return Drive(m, 1, [command](long) { return command; });
+  }
+
+  void World(const Console::Args&, Mission& m, std::ostream& out) {
+    struct Line {
+      float distance;
+      std::string text;
+    };
+    std::vector<Line> lines;
+    const glm::vec3 eyes = m.player->position() + glm::vec3(0, m.player->spec.eyeHeight, 0);
+    for (shooter::EnemyHealth* health : engine_.FindObjectsOfType<shooter::EnemyHealth>()) {
+      engine::GameObject& enemy = health->gameObject();
+      const glm::vec3 to = enemy.transform().position() - m.player->position();
+      const float distance = glm::length(to);
+      const float bearing = shooter::TurnBetween(m.player->yaw(), shooter::HeadingOf(to));
+      std::string text = "enemy " + enemy.name() + " " + Fixed(distance) + " m bearing " + Fixed(bearing, 0);
+      if (health->dead()) {
+        text += " dead";
+      } else {
+        const auto* controller = enemy.GetComponent<shooter::EnemyController>();
+        text += " " + std::string(controller ? shooter::EnemyController::StateName(controller->state()) : "idle");
+        text += " health " + Fixed(health->hitPoints(), 0);
+        if (Visible(eyes, enemy)) text += " in sight";
+      }
+      lines.push_back({distance, text});
+    }
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.distance < b.distance; });
+    int alive = 0;
+    for (shooter::EnemyHealth* health : engine_.FindObjectsOfType<shooter::EnemyHealth>()) alive += !health->dead();
+    out << "enemies " << alive << " alive of " << lines.size() << "\n";
+    for (const Line& line : lines) out << line.text << "\n";
+  }
+
+  void Player(const Console::Args&, Mission& m, std::ostream& out) {
+    const glm::vec3 p = m.player->position();
+    out << "player at " << Fixed(p.x, 2) << " " << Fixed(p.y, 2) << " " << Fixed(p.z, 2) << " heading "
+        << Fixed(m.player->yaw(), 0) << " pitch " << Fixed(m.player->pitch(), 0) << " health "
+        << Fixed(m.player->hitPoints(), 0) << "/" << Fixed(m.player->maxHitPoints(), 0)
+        << (m.player->dead() ? " dead" : "") << (m.player->grounded() ? " grounded" : " airborne");
+    if (m.weapons) {
+      if (const shooter::Weapon* w = m.weapons->current())
+        out << " weapon " << w->spec.name << " slot " << w->spec.slot << " clip " << w->clip << "/" << w->spare
+            << (m.weapons->reloading() ? " reloading" : "");
+      else
+        out << " weapon none";
+      out << " grenades " << m.weapons->grenades();
+    }
+    out << "\n";
+  }
+
+  void Look(const Console::Args& args, Mission& m, std::ostream& out) {
+    double yaw = 0, pitch = m.player->pitch();
+    if (args.size() < 2 || args.size() > 3 || !ParseNumber(args[1], yaw) ||
+        (args.size() == 3 && (!ParseNumber(args[2], pitch) || std::fabs(pitch) > 90))) {
+      out << "error: usage: look YAW [PITCH] (degrees; PITCH from -90 to 90)\n";
+      return;
+    }
+    PlayerCommand c;
+    c.yawDegrees = shooter::TurnBetween(m.player->yaw(), static_cast<float>(yaw));
+    c.pitchDegrees = static_cast<float>(pitch) - m.player->pitch();
+    DriveOnce(m, c);
+    out << "looking " << Fixed(m.player->yaw(), 0) << " pitch " << Fixed(m.player->pitch(), 0) << "\n";
+  }
+
+  void Turn(const Console::Args& args, Mission& m, std::ostream& out) {
+    double degrees = 0;
+    if (args.size() != 2 || !ParseNumber(args[1], degrees) || std::fabs(degrees) > 3600) {
+      out << "error: usage: turn DEGREES (-3600 to 3600)\n";
+      return;
+    }
+    PlayerCommand c;
+    c.yawDegrees = static_cast<float>(degrees);
+    DriveOnce(m, c);
+    out << "looking " << Fixed(m.player->yaw(), 0) << " pitch " << Fixed(m.player->pitch(), 0) << "\n";
+  }
+
+  void Move(const Console::Args& args, Mission& m, std::ostream& out) {
+    double forward = 0, right = 0, seconds = 0;
+    if (args.size() != 4 || !ParseNumber(args[1], forward) || !ParseNumber(args[2], right) ||
+        !ParseNumber(args[3], seconds) || std::fabs(forward) > 1 || std::fabs(right) > 1 || seconds < 0 ||
+        seconds > 600) {
+      out << "error: usage: move FORWARD RIGHT SECONDS (FORWARD and RIGHT from -1 to 1, SECONDS up to 600)\n";
+      return;
+    }
+    PlayerCommand c;
+    c.move = {static_cast<float>(right), static_cast<float>(forward)};
+    if (const float length = glm::length(c.move); length > 1.0f) c.move /= length;
+    Drive(m, FramesFor(seconds), [c](long) { return c; });
+    const glm::vec3 p = m.player->position();
+    out << "at " << Fixed(p.x, 2) << " " << Fixed(p.y, 2) << " " << Fixed(p.z, 2) << "\n";
+  }
+
+  void Jump(const Console::Args& args, Mission& m, std::ostream& out) {
+    if (args.size() != 1) {
+      out << "error: usage: jump\n";
+      return;
+    }
+    PlayerCommand c;
+    c.jump = true;
+    DriveOnce(m, c);
+    out << "jump" << (m.player->grounded() ? " (not off the ground)" : "") << "\n";
+  }
+
+  void Fire(const Console::Args& args, Mission& m, std::ostream& out) {
+    double count = 1;
+    if (args.size() > 2 || (args.size() == 2 && (!ParseNumber(args[1], count) || count < 1 || count > 1000 ||
+                                                 count != std::floor(count)))) {
+      out << "error: usage: fire [N] (1 to 1000)\n";
+      return;
+    }
+    if (!m.weapons || !m.weapons->current()) {
+      out << "error: no weapon in hand\n";
+      return;
+    }
+    const int shots = m.weapons->shotsFired(), hits = m.weapons->hits(), kills = m.weapons->kills();
+    const int wanted = shots + static_cast<int>(count);
+    engine::Ref<shooter::WeaponManager> weapons = m.weapons;
+    // A semi-automatic weapon fires once a press: press on every other frame.
+    Drive(
+        m, FramesFor(30.0),
+        [&](long frame) {
+          PlayerCommand c;
+          const shooter::Weapon* w = weapons ? weapons->current() : nullptr;
+          c.fire = w && (w->spec.automatic || frame % 2 == 0);
+          return c;
+        },
+        [&] {
+          const shooter::Weapon* w = weapons ? weapons->current() : nullptr;
+          return !w || weapons->shotsFired() >= wanted || (w->usesAmmo() && w->clip + w->spare == 0);
+        });
+    if (!weapons) return;
+    out << "fired " << weapons->shotsFired() - shots << ": " << weapons->hits() - hits << " on target, "
+        << weapons->kills() - kills << " killed";
+    if (const shooter::Weapon* w = weapons->current(); w && w->usesAmmo())
+      out << ", clip " << w->clip << "/" << w->spare;
+    out << "\n";
+  }
+
+  void Reload(const Console::Args& args, Mission& m, std::ostream& out) {
+    if (args.size() != 1 || !m.weapons) {
+      out << "error: usage: reload\n";
+      return;
+    }
+    PlayerCommand c;
+    c.reload = true;
+    DriveOnce(m, c);
+    if (!m.weapons->reloading()) {
+      out << "no reload: " << (m.weapons->spare() == 0 ? "no spare rounds" : "the clip is full") << "\n";
+      return;
+    }
+    engine::Ref<shooter::WeaponManager> weapons = m.weapons;
+    Drive(m, FramesFor(10.0), [](long) { return PlayerCommand{}; }, [&] { return !weapons || !weapons->reloading(); });
+    if (weapons) out << "reloaded: clip " << weapons->clip() << "/" << weapons->spare() << "\n";
+  }
+
+  void Weapon(const Console::Args& args, Mission& m, std::ostream& out) {
+    double slot = 0;
+    if (args.size() != 2 || !ParseNumber(args[1], slot) || slot < 1 || slot > 10 || slot != std::floor(slot) ||
+        !m.weapons) {
+      out << "error: usage: weapon SLOT (1 knife, 2 pistol, 3 shotgun, 4 MP5, 5 AK47, 6 M4, 7 sniper)\n";
+      return;
+    }
+    if (!m.weapons->owned(static_cast<int>(slot)) || slot == shooter::kGrenadeSlot) {
+      out << "error: the player has no weapon in slot " << slot << "\n";
+      return;
+    }
+    PlayerCommand c;
+    c.selectSlot = static_cast<int>(slot);
+    DriveOnce(m, c);
+    const shooter::Weapon* w = m.weapons->current();
+    out << "weapon " << (w ? w->spec.name : "none") << "\n";
+  }
+
+  void Grenade(const Console::Args& args, Mission& m, std::ostream& out) {
+    if (args.size() != 1 || !m.weapons) {
+      out << "error: usage: grenade\n";
+      return;
+    }
+    if (m.weapons->grenades() == 0) {
+      out << "error: no grenades left\n";
+      return;
+    }
+    PlayerCommand c;
+    c.throwGrenade = true;
+    DriveOnce(m, c);
+    out << "grenade thrown, " << m.weapons->grenades() << " left\n";
+  }
+
+  void Bot(const Console::Args& args, Mission& m, std::ostream& out) {
+    double seconds = 180;
+    if (args.size() > 2 || (args.size() == 2 && (!ParseNumber(args[1], seconds) || seconds <= 0 || seconds > 3600))) {
+      out << "error: usage: bot [SECONDS] (up to 3600)\n";
+      return;
+    }
+    shooter::Bot bot(engine_);
+    engine::Ref<engine::GameObject> object = m.object;
+    engine::Ref<shooter::FirstPersonPlayer> player = m.player;
+    const auto enemies_left = [this] {
+      int alive = 0;
+      for (shooter::EnemyHealth* health : engine_.FindObjectsOfType<shooter::EnemyHealth>()) alive += !health->dead();
+      return alive;
+    };
+    const double start = engine_.time().realtimeSinceStartup;
+    Drive(
+        m, FramesFor(seconds), [&](long) { return object ? bot.Think(*object) : PlayerCommand{}; },
+        [&] { return !player || player->dead() || enemies_left() == 0; });
+    const double played = engine_.time().realtimeSinceStartup - start;
+    out << "bot played " << Fixed(played) << " s: ";
+    if (!player)
+      out << "the mission ended\n";
+    else if (player->dead())
+      out << "the player died, " << enemies_left() << " enemies left\n";
+    else if (enemies_left() == 0)
+      out << "every enemy is down, health " << Fixed(player->hitPoints(), 0) << "\n";
+    else
+      out << "time is up, " << enemies_left() << " enemies left, health " << Fixed(player->hitPoints(), 0) << "\n";
+  }
+
+  // A clear line from the player's eyes to the enemy's chest through the level's geometry.
+  bool Visible(const glm::vec3& eyes, const engine::GameObject& enemy) const {
+    const physics::PhysicsWorld* world = physics::PhysicsWorld::Of(engine_);
+    const glm::vec3 to = shooter::EnemyChest(enemy) - eyes;
+    const float distance = glm::length(to);
+    if (!world || distance < 1e-3f) return true;
+    const auto hit = world->Raycast(eyes, to, distance, {physics::kRay, physics::kStatic | physics::kDynamic});
+    return !hit || hit->distance >= distance - 0.3f;
+  }
+
+  static long FramesFor(double seconds) { return std::lround(std::ceil(seconds / Console::kFrameSeconds - 1e-6)); }
+
+  Console& console_;
+  engine::Engine& engine_;
+};
+
+}  // namespace
+
+void AddMissionCommands(Console& console, engine::Engine& engine) {
+  auto commands = std::make_shared<MissionCommands>(console, engine);
+  MissionCommands::Add(commands);
+}
+
+}  // namespace app

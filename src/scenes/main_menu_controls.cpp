@@ -1,0 +1,93 @@
+#include <string>
+
+#include "frontend/controls_panel.h"
+#include "profile/controls_manager.h"
+#include "scenes/main_menu_build.h"
+#include "scenes/ui_builders.h"
+
+using scene_ui::Call;
+using scene_ui::Layout;
+using C = ControlsPanel;
+
+namespace {
+
+// A slider with its name above it and its value beside it.
+void BuildSlider(engine::GameObject& panel, float y, const char* name, const char* label,
+                 void (C::*change)(float), C::Ref<ui::Slider> C::*slider, C::Ref<ui::Text> C::*value) {
+  C& controls = *panel.GetComponent<C>();
+  auto& title = scene_ui::MakeText(panel, std::string(name) + "Label", label, 26);
+  title.align = ui::TextAlign::Left;
+  Layout(title).Place(40, y, 300, 40);
+  auto& bar = scene_ui::MakeSlider(panel, std::string(name) + "Slider",
+                                   [ref = engine::Ref<C>(&controls), change](float position) {
+                                     if (ref) (ref.get()->*change)(position);
+                                   });
+  Layout(bar).Place(40, y + 50, 300, 24);
+  controls.*slider = &bar;
+  auto& shown = scene_ui::MakeText(panel, std::string(name) + "Text", "", 26, scene_ui::kGold);
+  Layout(shown).Place(360, y + 40, 100, 40);
+  controls.*value = &shown;
+}
+
+// Invert Y, full screen and vertical sync: each button's label shows On or Off.
+void BuildToggles(C& controls, engine::GameObject& panel) {
+  struct Entry {
+    const char* name;
+    void (C::*toggle)();
+    C::Ref<ui::Button> C::*button;
+  };
+  const Entry entries[] = {{"ToggleInvertY", &C::ToggleInvertY, &C::invertYButton},
+                           {"ToggleFullScreen", &C::ToggleFullScreen, &C::fullScreenButton},
+                           {"ToggleVSync", &C::ToggleVSync, &C::vsyncButton}};
+  float y = 300;
+  for (const Entry& e : entries) {
+    auto& button = scene_ui::MakeButton(panel, e.name, "", Call(controls, e.toggle));
+    Layout(button).Place(40, y, 420, 52);
+    controls.*e.button = &button;
+    y += 66;
+  }
+}
+
+// A button per action, labelled with the action and its key.
+void BuildBindings(C& controls, engine::GameObject& panel) {
+  auto& title = scene_ui::MakeText(panel, "keysLabel", "Keys", 26);
+  Layout(title).Place(520, 80, 400, 40);
+  for (std::size_t i = 0; i < kControlActionCount; ++i) {
+    const auto action = static_cast<ControlAction>(i);
+    auto& button = scene_ui::MakeButton(panel, "BindKey(" + std::string(ControlActionName(action)) + ")", "",
+                                        Call(controls, &C::BindKey, action));
+    Layout(button).Place(520, 124 + 56.0f * static_cast<float>(i), 400, 48);
+    controls.bindingButtons[i] = &button;
+  }
+}
+
+}  // namespace
+
+// The controls panel, opened over the settings dialog by its Controls button.
+void BuildControlsPanel(MainMenuBuild& b) {
+  // The run's settings are read and applied when the menu first opens, before the panel is ever shown.
+  ControlsManager::Ensure(b.engine);
+
+  auto& panel = scene_ui::MakeDialog(b.canvas, "controls_Panel").gameObject();
+  Layout(panel).Centre(0.5f, 0.5f, 960, 640);
+  panel.SetActive(false);
+  auto& controls = panel.AddComponent<C>();
+
+  Layout(scene_ui::MakeText(panel, "controlsTitle", "Controls", 40, scene_ui::kGold)).Place(0, 16, 960, 56);
+  BuildSlider(panel, 90, "mouseSensitivity", "Mouse Sensitivity", &C::ChangeMouseSensitivity,
+              &C::mouseSensitivitySlider, &C::mouseSensitivityText);
+  BuildSlider(panel, 190, "fieldOfView", "Field of View", &C::ChangeFieldOfView, &C::fieldOfViewSlider,
+              &C::fieldOfViewText);
+  BuildToggles(controls, panel);
+  BuildBindings(controls, panel);
+
+  auto& notice = scene_ui::MakeText(panel, "bindingNotice", "", 24, scene_ui::kMuted);
+  notice.align = ui::TextAlign::Left;
+  Layout(notice).Place(40, 580, 640, 40);
+  controls.bindingNotice = &notice;
+  Layout(
+      scene_ui::MakeButton(panel, "controlsPanel(false)", "Back", Call(controls, &C::controlsPanel, false)))
+      .Place(720, 572, 200, 52);
+
+  if (b.controlsButton) b.controlsButton->AddListener(Call(controls, &C::controlsPanel, true));
+}
