@@ -12,13 +12,13 @@ build:
 	cmake --preset release > /dev/null
 	cmake --build --preset release -j $(JOBS)
 
-# Every test: the optimised build (window tests under Xvfb), then ASan+UBSan, then TSan on the tests that
-# cross threads.
+# Every test: the optimised build (window tests under Xvfb, one at a time: windows that share a display take
+# the keyboard focus from each other), then ASan+UBSan, then TSan on the tests that cross threads.
 test: test-release test-asan test-tsan
 
 test-release: build
 	cd build/release && $(CTEST) -LE window
-	cd build/release && $(XVFB) $(CTEST) -L window
+	cd build/release && $(XVFB) ctest --output-on-failure -j 1 --timeout 300 -L window
 
 test-asan:
 	cmake --preset asan > /dev/null

@@ -117,7 +117,7 @@ class MissionCommands {
       std::string text;
     };
     std::vector<Line> lines;
-    const glm::vec3 eyes = m.player->position() + glm::vec3(0, m.player->spec.eyeHeight, 0);
+    const glm::vec3 eyes = m.player->position() + glm::vec3(0, m.player->tuning.eyeHeight, 0);
     for (shooter::EnemyHealth* health : engine_.FindObjectsOfType<shooter::EnemyHealth>()) {
       engine::GameObject& enemy = health->gameObject();
       const glm::vec3 to = enemy.transform().position() - m.player->position();
@@ -149,7 +149,7 @@ class MissionCommands {
         << (m.player->dead() ? " dead" : "") << (m.player->grounded() ? " grounded" : " airborne");
     if (m.weapons) {
       if (const shooter::Weapon* w = m.weapons->current())
-        out << " weapon " << w->spec.name << " slot " << w->spec.slot << " clip " << w->clip << "/" << w->spare
+        out << " weapon " << w->tuning.name << " slot " << w->tuning.slot << " clip " << w->clip << "/" << w->spare
             << (m.weapons->reloading() ? " reloading" : "");
       else
         out << " weapon none";
@@ -231,7 +231,7 @@ class MissionCommands {
         [&](long frame) {
           PlayerCommand c;
           const shooter::Weapon* w = weapons ? weapons->current() : nullptr;
-          c.fire = w && (w->spec.automatic || frame % 2 == 0);
+          c.fire = w && (w->tuning.automatic || frame % 2 == 0);
           return c;
         },
         [&] {
@@ -278,7 +278,7 @@ class MissionCommands {
     c.selectSlot = static_cast<int>(slot);
     DriveOnce(m, c);
     const shooter::Weapon* w = m.weapons->current();
-    out << "weapon " << (w ? w->spec.name : "none") << "\n";
+    out << "weapon " << (w ? w->tuning.name : "none") << "\n";
   }
 
   void Grenade(const Console::Args& args, Mission& m, std::ostream& out) {
@@ -311,9 +311,14 @@ class MissionCommands {
       return alive;
     };
     const double start = engine_.time().realtimeSinceStartup;
+    bool started = false;  // the bot has looked at the world once
     Drive(
-        m, FramesFor(seconds), [&](long) { return object ? bot.Think(*object) : PlayerCommand{}; },
-        [&] { return !player || player->dead() || enemies_left() == 0; });
+        m, FramesFor(seconds),
+        [&](long) {
+          started = true;
+          return object ? bot.Think(*object) : PlayerCommand{};
+        },
+        [&] { return !player || player->dead() || (started && bot.enemiesLeft() == 0); });
     const double played = engine_.time().realtimeSinceStartup - start;
     out << "bot played " << Fixed(played) << " s: ";
     if (!player)

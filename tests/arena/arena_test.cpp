@@ -1,6 +1,5 @@
 #include <cstdint>
-#include <cstring>
-#include <regex>
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -84,10 +83,10 @@ TEST(MissionCommands, TurnAndWalkThePlayer) {
   EXPECT_NE(before.find("player at 0.00 0.00 -12.00 heading 0"), std::string::npos) << before;
   // One second forward at walking pace: about 4.5 m north.
   const std::string moved = game.Run("move 1 0 1");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(moved, m, std::regex(R"(at (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+))"))) << moved;
-  EXPECT_NEAR(std::stod(m[1]), 0.0, 0.05);
-  EXPECT_NEAR(std::stod(m[3]), -12.0 + 4.5, 0.5);
+  double x = 0, y = 0, z = 0;
+  ASSERT_EQ(std::sscanf(moved.c_str(), "at %lf %lf %lf", &x, &y, &z), 3) << moved;
+  EXPECT_NEAR(x, 0.0, 0.05);
+  EXPECT_NEAR(z, -12.0 + 4.5, 0.5);
 }
 
 TEST(MissionCommands, FireReloadAndChangeWeapons) {

@@ -80,16 +80,16 @@ HudView ReadHud(const engine::Engine& engine) {
     hud.sinceHit = Since(now, weapons->lastHitTime());
     hud.sinceKill = Since(now, weapons->lastKillTime());
     for (const shooter::Weapon& w : weapons->weapons()) {
-      if (w.spec.slot != weapons->currentSlot() || !w.holdable()) continue;
+      if (w.tuning.slot != weapons->currentSlot() || !w.holdable()) continue;
       hud.armed = true;
-      hud.weaponName = w.spec.name;
-      hud.melee = w.spec.melee;
+      hud.weaponName = w.tuning.name;
+      hud.melee = w.tuning.melee;
       hud.clip = w.clip;
       hud.spare = w.spare;
       hud.reloading = weapons->reloading();
       const double bloom = std::max(0.0, 1.0 - hud.sinceShot / kFireBloomSeconds);
-      hud.spreadDegrees = w.spec.spreadDegrees + (moving ? w.spec.moveSpreadDegrees : 0.0f) +
-                          static_cast<float>(bloom) * w.spec.recoilDegrees;
+      hud.spreadDegrees = w.tuning.spreadDegrees + (moving ? w.tuning.moveSpreadDegrees : 0.0f) +
+                          static_cast<float>(bloom) * w.tuning.recoilDegrees;
     }
   }
   return hud;

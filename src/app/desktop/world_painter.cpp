@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <span>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -29,6 +30,18 @@ constexpr float kDaySkyLuminance = 0.66f;
 constexpr double kKickSeconds = 0.15;
 constexpr double kMuzzleFlashSeconds = 0.05;
 constexpr float kWeaponFieldOfView = 60.0f;  // the hands keep their look when the view zooms
+
+// The shader's looks follow the renderer's materials one for one.
+static_assert(static_cast<int>(Look::Plain) == static_cast<int>(render::Material::Plain));
+static_assert(static_cast<int>(Look::Ground) == static_cast<int>(render::Material::Ground));
+static_assert(static_cast<int>(Look::Wall) == static_cast<int>(render::Material::Wall));
+static_assert(static_cast<int>(Look::Crate) == static_cast<int>(render::Material::Crate));
+static_assert(static_cast<int>(Look::Metal) == static_cast<int>(render::Material::Metal));
+static_assert(static_cast<int>(Look::EnemyBody) == static_cast<int>(render::Material::EnemyBody));
+static_assert(static_cast<int>(Look::EnemyHead) == static_cast<int>(render::Material::EnemyHead));
+static_assert(static_cast<int>(Look::Pickup) == static_cast<int>(render::Material::Pickup));
+static_assert(static_cast<int>(Look::Target) == static_cast<int>(render::Material::Target));
+static_assert(static_cast<int>(Look::Water) == static_cast<int>(render::Material::Water));
 
 float Luminance(ui::Color c) {
   return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
@@ -101,9 +114,10 @@ WorldPainter::WorldPainter(std::unique_ptr<GlFunctions> gl, std::unique_ptr<Worl
 
 WorldPainter::~WorldPainter() = default;
 
-void WorldPainter::DrawShape(render::Shape shape, const ShapeLook& look) {
+void WorldPainter::DrawShape(render::Shape shape, ShapeLook look) {
   const float handedness = glm::determinant(glm::mat3(look.model));
   if (std::abs(handedness) < 1e-12f) return;  // flat in some direction: nothing shows
+  look.normals = glm::inverseTranspose(glm::mat3(look.model));
   // The view mirrors z (see render::CameraView), so a shape kept the right way round shows its outside
   // wound clockwise; a mirrored shape the other way.
   glFrontFace(handedness > 0 ? GL_CW : GL_CCW);
@@ -138,12 +152,11 @@ bool WorldPainter::Paint(const engine::Engine& engine, glm::ivec2 drawable, cons
   light.eye = view.eye;
   light.seconds = static_cast<float>(seconds);
   shader_->SetLight(light);
-  const float pulse = static_cast<float>(0.5 + 0.5 * std::sin(seconds * 2 * 3.14159265 * 1.2));
+  const float pulse = static_cast<float>(0.5 + 0.5 * std::sin(seconds * 2 * std::numbers::pi * 1.2));
   for (const render::ShapeDraw& d : render::GatherVisibleShapes(engine, view)) {
     const render::MeshRenderer& r = *d.renderer;
     ShapeLook look;
     look.model = d.placement.model;
-    look.normals = glm::inverseTranspose(glm::mat3(d.placement.model));
     look.unitScale = d.placement.unitScale;
     look.capsuleStretch = d.placement.capsuleStretch;
     look.look = static_cast<Look>(r.material);
@@ -195,7 +208,6 @@ void WorldPainter::PaintWeapon(const HudView& hud, WorldLight light, const glm::
   for (const WeaponPart& part : parts) {
     ShapeLook look;
     look.model = glm::scale(glm::translate(hand, part.at), part.size);
-    look.normals = glm::inverseTranspose(glm::mat3(look.model));
     look.unitScale = part.size;
     look.look = part.look;
     look.colour = glm::vec4(part.colour, 1.0f);
@@ -213,7 +225,6 @@ void WorldPainter::PaintWeapon(const HudView& hud, WorldLight light, const glm::
   flash.model = glm::rotate(flash.model, static_cast<float>(hud.sinceShot) * 40.0f, glm::vec3(0, 0, 1));
   flash.model = glm::rotate(flash.model, glm::radians(-90.0f), glm::vec3(1, 0, 0));  // facing the eye
   flash.model = glm::scale(flash.model, glm::vec3(size, 1, size));
-  flash.normals = glm::mat3(1.0f);
   flash.unitScale = glm::vec3(size, 1, size);
   flash.look = Look::MuzzleFlash;
   flash.colour = glm::vec4(1.0f, 0.78f, 0.38f, 1.0f);

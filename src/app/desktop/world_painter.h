@@ -46,7 +46,8 @@ class WorldPainter {
   WorldPainter(std::unique_ptr<GlFunctions> gl, std::unique_ptr<WorldShader> shader,
                std::unique_ptr<WorldMeshes> meshes);
   void PaintWeapon(const HudView& hud, WorldLight light, const glm::mat4& camera_rotation, float aspect);
-  void DrawShape(render::Shape shape, const ShapeLook& look);
+  // Draws one shape, its normal matrix worked out here.
+  void DrawShape(render::Shape shape, ShapeLook look);
 
   std::unique_ptr<GlFunctions> gl_;
   std::unique_ptr<WorldShader> shader_;

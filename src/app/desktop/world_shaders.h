@@ -84,7 +84,7 @@ enum class Look : int {
 // One shape: where it is and how it looks.
 struct ShapeLook {
   glm::mat4 model{1.0f};
-  glm::mat3 normals{1.0f};  // normal matrix of `model`
+  glm::mat3 normals{1.0f};  // normal matrix of `model` (the painter fills it)
   glm::vec3 unitScale{1.0f};
   float capsuleStretch = 0;
   Look look = Look::Plain;

@@ -61,12 +61,16 @@ void NetworkCore::DropPending() {
 }
 
 void NetworkCore::AdvanceTo(double seconds) {
+  bool due = false;
   {
     std::lock_guard lock(mutex_);
     if (!(seconds > now_)) return;  // time never runs backwards (NaN is ignored too)
     now_ = seconds;
+    due = HasDueJobLocked();
   }
-  work_.notify_all();
+  // The worker is woken only when the new time makes a job due: a frame with nothing to deliver costs no
+  // thread switch.
+  if (due) work_.notify_all();
 }
 
 void NetworkCore::WaitIdle() {

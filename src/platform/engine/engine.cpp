@@ -435,6 +435,8 @@ void Engine::Simulate(double frame_seconds) {
     }
     time_.inFixedStep = false;
   }
+  time_.fixedStepFraction =
+      time_.fixedDeltaTime > 0 ? std::clamp(fixed_accumulator_ / time_.fixedDeltaTime, 0.0, 1.0) : 0.0;
 
   // 5. Start, then Update.
   RunStarts();
@@ -452,21 +454,6 @@ void Engine::EndFrame() {
   // 8. (The frontend has drawn.) End of frame.
   ProcessDestroys();
   profile().Commit();
-}
-
-std::vector<Ref<GameObject>> Engine::Snapshot(bool include_inactive) const {
-  std::vector<Ref<GameObject>> all;
-  std::vector<GameObject*> stack;
-  const std::vector<GameObject*> top = roots();
-  stack.assign(top.rbegin(), top.rend());
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    if (!include_inactive && !o->activeInHierarchy()) continue;
-    all.emplace_back(o);
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
-  }
-  return all;
 }
 
 std::vector<Ref<Component>> Engine::LiveComponents() const {

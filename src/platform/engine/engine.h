@@ -165,10 +165,13 @@ class Engine {
   void NotifyDestroy(GameObject& object);
   void ProcessDestroys();
   std::unique_ptr<GameObject> Detach(GameObject& object);
+  // Visits every object depth first through the roots (inactive subtrees only when asked) until `f` answers
+  // false. `f` only looks: whatever changes the tree (a notification) runs after the walk, on what it
+  // gathered, so that nothing is walked while it moves.
   template <class F>
   void ForEachObject(F&& f, bool include_inactive) const;
-  // Every object depth first through the roots (inactive subtrees only when asked).
-  std::vector<Ref<GameObject>> Snapshot(bool include_inactive) const;
+  template <class F>
+  static bool WalkTree(GameObject& object, F& f, bool include_inactive);
   static std::vector<Ref<GameObject>> Children(const GameObject& object);
   // The components receiving notifications now, as a snapshot (a notification may change the tree).
   std::vector<Ref<Component>> LiveComponents() const;
@@ -205,14 +208,19 @@ class Engine {
 };
 
 template <class F>
+bool Engine::WalkTree(GameObject& object, F& f, bool include_inactive) {
+  if (!include_inactive && !object.activeSelf()) return true;
+  if (!f(object)) return false;
+  for (const auto& child : object.children_)
+    if (!WalkTree(*child, f, include_inactive)) return false;
+  return true;
+}
+
+template <class F>
 void Engine::ForEachObject(F&& f, bool include_inactive) const {
-  // The walk goes over a snapshot of the tree, so `f` may create, move, hide and destroy objects (a pause
-  // notification that spawns siblings, one that detaches its object) without invalidating it. Objects made
-  // during the walk are not visited; objects gone or hidden by then are skipped.
-  for (const Ref<GameObject>& object : Snapshot(include_inactive)) {
-    if (!object || (!include_inactive && !object->activeInHierarchy())) continue;
-    if (!f(*object)) return;
-  }
+  for (const auto* roots : {&scene_roots_, &persistent_roots_})
+    for (const auto& root : *roots)
+      if (!WalkTree(*root, f, include_inactive)) return;
 }
 
 template <class T>

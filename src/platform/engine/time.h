@@ -22,6 +22,9 @@ struct Time {
   double realtimeSinceStartup = 0;  // unscaled time since start
   std::uint64_t frameCount = 0;     // frames stepped so far; the current frame's number while it runs
   bool inFixedStep = false;
+  // Where this frame lies between the last fixed step and the next, from 0 to 1: what moves in fixed steps
+  // is shown that far along, so that motion looks smooth at any frame rate.
+  double fixedStepFraction = 0;
 
   void BeginFrame(double frame_seconds) {
     ++frameCount;

@@ -12,8 +12,11 @@ Transform* Transform::parent() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(glm::mat4(1.0f), localScale);
+  // Translation * rotation * scale, composed directly: the rotation's columns scaled, the position last.
+  const glm::mat3 rotation = glm::mat3_cast(localRotation);
+  glm::mat4 local(1.0f);
+  for (int axis = 0; axis < 3; ++axis) local[axis] = glm::vec4(rotation[axis] * localScale[axis], 0.0f);
+  local[3] = glm::vec4(localPosition, 1.0f);
   const Transform* p = parent();
   return p ? p->localToWorldMatrix() * local : local;
 }

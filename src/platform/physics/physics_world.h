@@ -45,9 +45,9 @@ struct SweepHit {
 // and destroy objects, disable colliders or hide objects while it is told. OnTriggerEnter and
 // OnCollisionEnter reach every component of both objects (disabled behaviours too, as they may want to
 // enable themselves), as long as the object is active and both colliders are still in the world. Trigger
-// volumes do not sense each other. A collider leaving a volume (moved, disabled or hidden) brings
-// TriggerListener::OnTriggerExit to both objects; one destroyed leaves silently. A volume that is disabled
-// forgets what was inside it.
+// volumes do not sense each other, nor the shapes of their own object. A collider leaving a volume (moved,
+// disabled or hidden) brings TriggerListener::OnTriggerExit to both objects; one destroyed leaves silently. A
+// volume that is disabled forgets what was inside it.
 class PhysicsWorld : public engine::Component, public engine::PhysicsService {
  public:
   PhysicsWorld();

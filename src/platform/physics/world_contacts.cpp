@@ -53,7 +53,9 @@ void PhysicsWorld::Impl::GatherTriggers() {
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
           const btManifoldPoint& point = manifold.getContactPoint(p);
           if (point.getDistance() >= 0) continue;
-          if (Collider* shape = ColliderOf(other, ghost_first ? point.m_index1 : point.m_index0))
+          Collider* shape = ColliderOf(other, ghost_first ? point.m_index1 : point.m_index0);
+          // A volume on a body's object does not sense the body itself.
+          if (shape && &shape->gameObject() != &volume->gameObject())
             inside.emplace(shape->instance_id(), engine::Ref<Collider>(shape));
         }
       }

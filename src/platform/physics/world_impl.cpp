@@ -282,6 +282,9 @@ void PhysicsWorld::Impl::MakeOwnObject(Collider& collider) {
     object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   } else {
     object = std::make_unique<btCollisionObject>();  // static unless it is a body
+    // Asleep, so that Bullet never pairs two static shapes for contacts (level geometry against an enemy's
+    // body parts, which follow their transforms): only moving bodies touch them. Rays and sweeps still hit.
+    object->setActivationState(ISLAND_SLEEPING);
   }
   object->setCollisionShape(c.shape.get());
   object->setWorldTransform(ToBullet(c.position, c.rotation));

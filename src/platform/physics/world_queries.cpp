@@ -160,8 +160,9 @@ std::optional<SweepHit> PhysicsWorld::SweepCapsule(float radius, float height, c
   const btTransform start(btQuaternion::getIdentity(), ToBullet(from));
   const btTransform end(btQuaternion::getIdentity(), ToBullet(to));
   SweepCallback callback(ToBullet(from), ToBullet(to), filter, ignore);
-  world.world->convexSweepTest(&capsule, start, end, callback,
-                               world.world->getDispatchInfo().m_allowedCcdPenetration);
+  // No allowed penetration: the sweep reports the first touch, not the point 4 cm inside the surface that
+  // Bullet's default would let the shape reach first.
+  world.world->convexSweepTest(&capsule, start, end, callback, 0.0f);
   if (!callback.hasHit()) return std::nullopt;
   const Collider* collider = Impl::ColliderOf(callback.m_hitCollisionObject, callback.child);
   if (!collider) return std::nullopt;

@@ -23,6 +23,11 @@ bool HasAmmunition(const Weapon& weapon) {
   return !weapon.usesAmmo() || weapon.clip + weapon.spare > 0;
 }
 
+bool Alive(const engine::GameObject& enemy) {
+  const auto* health = enemy.GetComponent<EnemyHealth>();
+  return health && !health->dead();
+}
+
 }  // namespace
 
 glm::vec3 EnemyChest(const engine::GameObject& enemy) {
@@ -36,13 +41,20 @@ PlayerCommand Bot::Think(engine::GameObject& player_object) {
   const float dt = static_cast<float>(engine_.time().deltaTime);
   const engine::GameObject* camera = player_object.Find(FirstPersonPlayer::kCameraName);
   const glm::vec3 eyes =
-      camera ? camera->transform().position() : player->position() + glm::vec3(0, player->spec.eyeHeight, 0);
+      camera ? camera->transform().position() : player->position() + glm::vec3(0, player->tuning.eyeHeight, 0);
   auto* weapons = player_object.GetComponent<WeaponManager>();
 
-  engine::GameObject* enemy = NearestVisibleEnemy(eyes);
+  CountEnemies();
+  // A person glances around now and then, and keeps on the enemy in front of them in between.
+  const double now = engine_.time().time;
+  engine::GameObject* enemy = target_ && Alive(*target_) ? target_.get() : nullptr;
+  if (now - looked_at_ >= settings_.lookInterval) {
+    looked_at_ = now;
+    enemy = NearestVisibleEnemy(eyes);
+  }
   if (enemy != target_.get()) {
     target_ = enemy;
-    target_seen_at_ = engine_.time().time;
+    target_seen_at_ = now;
   }
   if (enemy) {
     Fight(command, *player, weapons, *enemy, eyes, dt);
@@ -56,9 +68,21 @@ PlayerCommand Bot::Think(engine::GameObject& player_object) {
   Walk(command, *player, *goal, dt);
   // Between fights, top the clip up.
   if (weapons && weapons->current() && weapons->current()->usesAmmo() && !weapons->reloading() &&
-      weapons->spare() > 0 && weapons->clip() * 2 < weapons->current()->spec.clipSize)
+      weapons->spare() > 0 && weapons->clip() * 2 < weapons->current()->tuning.clipSize)
     command.reload = true;
   return command;
+}
+
+void Bot::CountEnemies() {
+  const double now = engine_.time().time;
+  if (now - counted_at_ >= settings_.rollCall) {
+    counted_at_ = now;
+    enemies_.clear();
+    for (EnemyHealth* health : engine_.FindObjectsOfType<EnemyHealth>()) enemies_.emplace_back(&health->gameObject());
+  }
+  living_.clear();
+  for (const auto& enemy : enemies_)
+    if (enemy && enemy->activeInHierarchy() && Alive(*enemy)) living_.push_back(enemy.get());
 }
 
 void Bot::Fight(PlayerCommand& command, const FirstPersonPlayer& player, WeaponManager* weapons,
@@ -76,15 +100,15 @@ void Bot::Fight(PlayerCommand& command, const FirstPersonPlayer& player, WeaponM
     fire_last_frame_ = false;
     return;
   }
-  if (weapon->spec.melee) {
+  if (weapon->tuning.melee) {
     const bool better = std::any_of(
         weapons->weapons().begin(), weapons->weapons().end(),
-        [](const Weapon& w) { return w.owned && w.holdable() && !w.spec.melee && HasAmmunition(w); });
+        [](const Weapon& w) { return w.owned && w.holdable() && !w.tuning.melee && HasAmmunition(w); });
     if (better) {
       command.cycleWeapon = 1;
       return;
     }
-    if (glm::distance(player.position(), enemy.transform().position()) > weapon->spec.range * 0.8f)
+    if (glm::distance(player.position(), enemy.transform().position()) > weapon->tuning.range * 0.8f)
       command.move.y = 1.0f;  // only a knife left: close in
   }
   const glm::vec3 to = chest - eyes;
@@ -95,7 +119,7 @@ void Bot::Fight(PlayerCommand& command, const FirstPersonPlayer& player, WeaponM
                          std::fabs(pitch_left) <= settings_.aimToleranceDegrees;
   if (reacted && on_target && !weapons->reloading()) {
     // A semi-automatic weapon needs a fresh press for every shot.
-    command.fire = weapon->spec.automatic ? true : !fire_last_frame_;
+    command.fire = weapon->tuning.automatic ? true : !fire_last_frame_;
   }
   fire_last_frame_ = command.fire;
 }
@@ -111,7 +135,11 @@ void Bot::Aim(PlayerCommand& command, const FirstPersonPlayer& player, const glm
 void Bot::Walk(PlayerCommand& command, const FirstPersonPlayer& player, const glm::vec3& goal, float dt) {
   const glm::vec3 feet = player.position();
   const physics::PhysicsWorld* world = physics::PhysicsWorld::Of(engine_);
-  const std::shared_ptr<const WaypointGraph> graph = Navigation::Of(engine_);
+  if (!graph_looked_up_) {
+    graph_ = Navigation::Of(engine_);
+    graph_looked_up_ = true;
+  }
+  const WaypointGraph* graph = graph_.get();
   if (graph && (path_.empty() || glm::distance(goal, path_goal_) > 2.0f)) {
     const WaypointGraph::ClearLine clear = [world](const glm::vec3& a, const glm::vec3& b) {
       const glm::vec3 lift(0, 1.0f, 0);
@@ -139,7 +167,7 @@ void Bot::Walk(PlayerCommand& command, const FirstPersonPlayer& player, const gl
   command.move.y = std::fabs(turn) < 45.0f ? 1.0f : 0.2f;
 
   // Walking into something: hop, and plan afresh.
-  if (dt > 0 && glm::distance(feet, last_feet_) < 0.2f * player.spec.walkSpeed * dt) {
+  if (dt > 0 && glm::distance(feet, last_feet_) < 0.2f * player.tuning.walkSpeed * dt) {
     stuck_for_ += dt;
     if (stuck_for_ > 0.75) {
       command.jump = true;
@@ -165,12 +193,10 @@ bool Bot::Sees(const glm::vec3& eyes, const engine::GameObject& enemy) const {
 engine::GameObject* Bot::NearestVisibleEnemy(const glm::vec3& eyes) const {
   engine::GameObject* best = nullptr;
   float best_distance = 0;
-  for (EnemyHealth* health : engine_.FindObjectsOfType<EnemyHealth>()) {
-    if (health->dead()) continue;
-    engine::GameObject& enemy = health->gameObject();
-    const float distance = glm::distance(eyes, EnemyChest(enemy));
-    if ((!best || distance < best_distance) && Sees(eyes, enemy)) {
-      best = &enemy;
+  for (engine::GameObject* enemy : living_) {
+    const float distance = glm::distance(eyes, EnemyChest(*enemy));
+    if ((!best || distance < best_distance) && Sees(eyes, *enemy)) {
+      best = enemy;
       best_distance = distance;
     }
   }
@@ -180,11 +206,10 @@ engine::GameObject* Bot::NearestVisibleEnemy(const glm::vec3& eyes) const {
 engine::GameObject* Bot::NearestLivingEnemy(const glm::vec3& feet) const {
   engine::GameObject* best = nullptr;
   float best_distance = 0;
-  for (EnemyHealth* health : engine_.FindObjectsOfType<EnemyHealth>()) {
-    if (health->dead()) continue;
-    const float distance = glm::distance(feet, health->transform().position());
+  for (engine::GameObject* enemy : living_) {
+    const float distance = glm::distance(feet, enemy->transform().position());
     if (!best || distance < best_distance) {
-      best = &health->gameObject();
+      best = enemy;
       best_distance = distance;
     }
   }

@@ -33,6 +33,8 @@ class Bot {
     float aimToleranceDegrees = 2.0f;
     float sightRange = 80.0f;
     float waypointReach = 0.8f;  // metres: close enough to a path point to go on to the next
+    float lookInterval = 0.1f;   // seconds between looks around for the nearest enemy in sight
+    float rollCall = 1.0f;       // seconds between counts of who is in the level (enemies arrive later)
   };
 
   explicit Bot(engine::Engine& engine) : Bot(engine, Settings{}) {}
@@ -46,6 +48,8 @@ class Bot {
 
   // The enemy it is fighting now (tests, the console), or nullptr.
   engine::GameObject* target() const { return target_.get(); }
+  // Living enemies as the last Think found them.
+  int enemiesLeft() const { return static_cast<int>(living_.size()); }
 
  private:
   engine::GameObject* NearestVisibleEnemy(const glm::vec3& eyes) const;
@@ -59,6 +63,14 @@ class Bot {
 
   engine::Engine& engine_;
   Settings settings_;
+  void CountEnemies();
+
+  std::vector<engine::Ref<engine::GameObject>> enemies_;  // everyone with hit points, as last counted
+  std::vector<engine::GameObject*> living_;              // of those, alive this frame
+  double counted_at_ = -1e9;
+  double looked_at_ = -1e9;
+  std::shared_ptr<const WaypointGraph> graph_;
+  bool graph_looked_up_ = false;
   engine::Ref<engine::GameObject> target_;
   double target_seen_at_ = 0;
   bool fire_last_frame_ = false;

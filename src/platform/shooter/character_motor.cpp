@@ -13,10 +13,6 @@ namespace shooter {
 namespace {
 
 constexpr float kSkin = 0.01f;  // the gap a touch leaves between the capsule and the surface, at most
-// The physics' shape sweeps let a shape sink this far into a surface before they report the touch (and a
-// move ending less deep is no touch at all), so the capsule is swept that much fatter: the character itself
-// never sinks into anything.
-constexpr float kSweepAllowance = 0.04f;
 constexpr int kMaxPlanes = 4;           // surfaces met in one move before it gives up
 constexpr float kLandingProbe = 0.05f;  // ground this close below a falling capsule is reached
 constexpr float kTiny = 1e-6f;
@@ -57,7 +53,7 @@ struct Slide {
   glm::vec3 feet{0.0f};
   glm::vec3 velocity{0.0f};
   glm::vec3 groundNormal{kUp};
-  bool blocked = false;  // met a surface too steep to walk on
+  bool blocked = false;  // walking, met a surface too steep to walk on
 };
 
 struct Ground {
@@ -68,16 +64,16 @@ struct Ground {
 // The sweeps and tests of one step, with the character's shape and filter.
 class Mover {
  public:
-  Mover(const physics::PhysicsWorld& world, const PlayerSpec& spec, physics::Filter filter,
+  Mover(const physics::PhysicsWorld& world, const PlayerSpec& tuning, physics::Filter filter,
         const engine::GameObject* self)
       : world_(world),
         filter_(filter),
         ray_filter_{filter.group, static_cast<std::uint16_t>(filter.mask & ~physics::kTrigger)},
         self_(self),
-        radius_(std::max(spec.radius, 0.01f)),
-        height_(std::max(spec.height, 2.0f * radius_)),
-        min_ground_y_(std::cos(glm::radians(std::clamp(spec.maxSlopeDegrees, 0.0f, 89.0f))) - 1e-4f),
-        step_height_(std::max(spec.stepHeight, 0.0f)) {}
+        radius_(std::max(tuning.radius, 0.01f)),
+        height_(std::max(tuning.height, 2.0f * radius_)),
+        min_ground_y_(std::cos(glm::radians(std::clamp(tuning.maxSlopeDegrees, 0.0f, 89.0f))) - 1e-4f),
+        step_height_(std::max(tuning.stepHeight, 0.0f)) {}
 
   bool WalkableNormal(glm::vec3 n) const { return n.y >= min_ground_y_; }
 
@@ -136,7 +132,6 @@ class Mover {
       s.feet += contact->offset;
       d *= 1.0f - contact->made;
       const glm::vec3 n = contact->normal;
-      if (!WalkableNormal(n)) s.blocked = true;
       d = ClipInAir(d, n);
       s.velocity = ClipInAir(s.velocity, n);
       for (int p = 0; p < plane_count; ++p) {
@@ -215,7 +210,7 @@ class Mover {
     const float length = glm::length(motion);
     if (length < kTiny) return std::nullopt;
     const std::optional<physics::SweepHit> hit =
-        world_.SweepCapsule(radius_ + kSweepAllowance, height_ + 2.0f * kSweepAllowance, Centre(feet),
+        world_.SweepCapsule(radius_, height_, Centre(feet),
                             Centre(feet + motion), filter_, self_);
     if (!hit) return std::nullopt;
     const glm::vec3 dir = motion / length;
@@ -224,7 +219,7 @@ class Mover {
     n = n_length > kTiny ? n / n_length : -dir;
     if (glm::dot(n, dir) > 0.0f) n = -n;  // always facing back at the capsule
     // Stop a skin's width short of the surface (or where the move began, if that is nearer), the gap measured
-    // from the touch point: the fatter swept shape stops anywhere within its allowance.
+    // from the touch point.
     const float reached = std::clamp(hit->fraction, 0.0f, 1.0f) * length;
     const float gap = GapTo(feet + dir * reached, hit->point);
     const float closing = -glm::dot(n, dir);  // gap lost per metre along the motion
@@ -275,26 +270,27 @@ class Mover {
 
 }  // namespace
 
-MotorState Move(const physics::PhysicsWorld& world, const PlayerSpec& spec, const MotorState& state,
-                const MotorInput& input, float dt, const engine::GameObject* self, physics::Filter filter) {
+MotorState CharacterMotor::Move(const physics::PhysicsWorld& world, const PlayerSpec& tuning,
+                                const MotorState& state, const MotorInput& input, float dt,
+                                const engine::GameObject* self, physics::Filter filter) {
   MotorState out = state;
   out.jumped = false;
   out.landed = false;
   if (!(dt > 0.0f)) return out;
-  const Mover mover(world, spec, filter, self);
+  const Mover mover(world, tuning, filter, self);
 
   const glm::vec3 wish = Horizontal(input.wishVelocity);
   const bool wants_to_move = glm::length(wish) > 1e-4f;
   glm::vec3 horizontal = Horizontal(state.velocity);
   if (state.grounded)
-    horizontal = wants_to_move ? Approach(horizontal, wish, spec.groundAcceleration * dt) : glm::vec3(0.0f);
+    horizontal = wants_to_move ? Approach(horizontal, wish, tuning.groundAcceleration * dt) : glm::vec3(0.0f);
   else if (wants_to_move)
-    horizontal = Approach(horizontal, wish, spec.airAcceleration * dt);
+    horizontal = Approach(horizontal, wish, tuning.airAcceleration * dt);
 
   float vertical = state.velocity.y;
   bool grounded = state.grounded;
   if (grounded && input.jump) {
-    vertical = std::sqrt(2.0f * std::max(spec.gravity, 0.0f) * std::max(spec.jumpHeight, 0.0f));
+    vertical = std::sqrt(2.0f * std::max(tuning.gravity, 0.0f) * std::max(tuning.jumpHeight, 0.0f));
     grounded = false;
     out.jumped = true;
   }
@@ -318,7 +314,7 @@ MotorState Move(const physics::PhysicsWorld& world, const PlayerSpec& spec, cons
 
   // In the air: the fall over the step is the mean of the speeds at its start and end, so a jump peaks at
   // jumpHeight whatever the step length.
-  const float vertical_end = vertical - spec.gravity * dt;
+  const float vertical_end = vertical - tuning.gravity * dt;
   const glm::vec3 motion = horizontal * dt + glm::vec3(0.0f, 0.5f * (vertical + vertical_end) * dt, 0.0f);
   const Slide flight =
       mover.AirSlide(state.feet, motion, glm::vec3(horizontal.x, vertical_end, horizontal.z));

@@ -31,16 +31,20 @@ struct MotorInput {
   bool jump = false;
 };
 
-// One fixed step of a capsule character against the world (the player, or anything that walks like it):
+// A swept-capsule character controller (the player, or anything that walks like it). Move is one fixed step:
 // gravity while in the air, quick acceleration on the ground and little control in the air, a jump only
 // from the ground, sliding along walls, stepping up ledges up to stepHeight, no standing on or walking up
 // surfaces steeper than maxSlopeDegrees (they slide the character down), snapping down onto stairs and
-// slopes, and no creeping down a walkable slope at rest.
+// slopes, and no creeping down a walkable slope at rest. Ground counts only while the character is not
+// moving away from it, so a jump never lands at its top or on the way up.
 //
 // The capsule is swept with `filter` (triggers and ray-only bodies never block it); `self` and its
 // children are never hit. Pure: the same world, state and input give the same result.
-MotorState Move(const physics::PhysicsWorld& world, const PlayerSpec& spec, const MotorState& state,
-                const MotorInput& input, float dt, const engine::GameObject* self,
-                physics::Filter filter = physics::DefaultFilter(physics::kPlayer));
+class CharacterMotor {
+ public:
+  static MotorState Move(const physics::PhysicsWorld& world, const PlayerSpec& tuning, const MotorState& state,
+                         const MotorInput& input, float dt, const engine::GameObject* self,
+                         physics::Filter filter = physics::DefaultFilter(physics::kPlayer));
+};
 
 }  // namespace shooter

@@ -83,19 +83,19 @@ bool EnemyController::aware() const {
   return state_ == State::Alerted || state_ == State::Chase || state_ == State::Attack;
 }
 
-float EnemyController::HitChance(const EnemySpec& spec, float distance) {
-  return std::clamp(spec.accuracy * 10.0f / std::max(distance, 1e-3f), 0.05f, 0.95f);
+float EnemyController::HitChance(const EnemySpec& tuning, float distance) {
+  return std::clamp(tuning.accuracy * 10.0f / std::max(distance, 1e-3f), 0.05f, 0.95f);
 }
 
 void EnemyController::HearNoise(const engine::Engine& engine, const glm::vec3& where) {
   for (EnemyController* enemy : engine.FindObjectsOfType<EnemyController>())
-    if (glm::distance(enemy->Feet(), where) <= enemy->spec.hearingRange) enemy->Alert(where);
+    if (glm::distance(enemy->Feet(), where) <= enemy->tuning.hearingRange) enemy->Alert(where);
 }
 
 void EnemyController::Awake() {
   yaw_ = YawOf(transform().forward());
   // Each enemy looks at its own phase, so a crowd does not test sight in the same step.
-  sight_timer_ = engine().random().Range(0.0f, spec.sightInterval);
+  sight_timer_ = engine().random().Range(0.0f, tuning.sightInterval);
   head_ = gameObject().Find("Head");
   if (auto* health = GetComponent<EnemyHealth>()) {
     const engine::Ref<EnemyController> self(this);
@@ -127,7 +127,7 @@ void EnemyController::Enter(State next) {
     case State::Alerted:
       // The reaction time runs from the first moment the enemy knows; finding the player gone later
       // does not start it again.
-      if (!was_aware) reaction_left_ = spec.reactionSeconds;
+      if (!was_aware) reaction_left_ = tuning.reactionSeconds;
       break;
     case State::Dead:
       player_visible_ = false;
@@ -150,10 +150,10 @@ void EnemyController::Think(float dt) {
   fire_cooldown_ = std::max(0.0f, fire_cooldown_ - dt);
   sight_timer_ -= dt;
   if (sight_timer_ <= 0.0f) {
-    sight_timer_ += std::max(spec.sightInterval, dt);
+    sight_timer_ += std::max(tuning.sightInterval, dt);
     LookForPlayer();
   }
-  const bool player_in_reach = player_visible_ && player_distance_ <= spec.attackRange;
+  const bool player_in_reach = player_visible_ && player_distance_ <= tuning.attackRange;
   switch (state_) {
     case State::Idle:
       if (player_visible_) Enter(State::Alerted);
@@ -163,7 +163,7 @@ void EnemyController::Think(float dt) {
         Enter(State::Alerted);
       } else if (patrol.empty()) {
         Enter(State::Idle);
-      } else if (WalkTowards(patrol[patrol_index_], spec.walkSpeed, dt)) {
+      } else if (WalkTowards(patrol[patrol_index_], tuning.walkSpeed, dt)) {
         patrol_index_ = (patrol_index_ + 1) % patrol.size();
         path_planned_ = false;
       }
@@ -180,7 +180,7 @@ void EnemyController::Think(float dt) {
     case State::Chase:
       if (player_in_reach)
         Enter(State::Attack);
-      else if (WalkTowards(last_known_, spec.runSpeed, dt))
+      else if (WalkTowards(last_known_, tuning.runSpeed, dt))
         Enter(State::Alerted);  // nobody here: stand and watch
       break;
     case State::Attack: {
@@ -216,13 +216,13 @@ bool EnemyController::CanSee(const engine::GameObject& player, float* distance) 
   const glm::vec3 to_chest = PlayerChest(player) - eyes;
   const float d = glm::length(to_chest);
   *distance = d;
-  if (d > spec.sightRange) return false;
+  if (d > tuning.sightRange) return false;
   if (d < 1e-4f) return true;
   if (!aware()) {
     const glm::vec3 flat = Flat(to_chest);
     if (glm::length(flat) > 1e-4f) {
       const float off_axis = std::abs(WrapDegrees(YawOf(flat) - yaw_));
-      if (off_axis > spec.sightFovDegrees * 0.5f) return false;
+      if (off_axis > tuning.sightFovDegrees * 0.5f) return false;
     }
   }
   const physics::PhysicsWorld* world = World();
@@ -230,11 +230,11 @@ bool EnemyController::CanSee(const engine::GameObject& player, float* distance) 
 }
 
 void EnemyController::Fire() {
-  fire_cooldown_ = spec.fireInterval;
+  fire_cooldown_ = tuning.fireInterval;
   ++shots_fired_;
   last_shot_time_ = engine().time().time;
   // One draw a shot, hit or miss, so the same seed gives the same sequence of hits.
-  const bool hit = engine().random().Value() < HitChance(spec, player_distance_);
+  const bool hit = engine().random().Value() < HitChance(tuning, player_distance_);
   if (hit) {
     ++shots_hit_;
     if (engine::GameObject* player = Player()) {
@@ -242,7 +242,7 @@ void EnemyController::Fire() {
         const glm::vec3 chest = PlayerChest(*player);
         const glm::vec3 line = chest - Eyes();
         const float length = glm::length(line);
-        target->ApplyDamage({.amount = spec.damagePerShot,
+        target->ApplyDamage({.amount = tuning.damagePerShot,
                              .kind = DamageKind::Bullet,
                              .point = chest,
                              .direction = length > 1e-4f ? line / length : transform().forward(),
@@ -267,7 +267,7 @@ void EnemyController::Alert(const glm::vec3& where) {
 void EnemyController::OnDamaged(const DamageInfo& damage) {
   // The shot came from the attacker, or back along its line when the attacker is not known.
   const glm::vec3 from = damage.attacker ? damage.attacker->transform().position()
-                                         : damage.point - damage.direction * spec.attackRange;
+                                         : damage.point - damage.direction * tuning.attackRange;
   Alert(from);
 }
 
@@ -324,9 +324,9 @@ void EnemyController::PlanPath(const glm::vec3& goal) {
 bool EnemyController::ClearWalk(const glm::vec3& from, const glm::vec3& to) const {
   const physics::PhysicsWorld* world = World();
   if (!world) return true;
-  const float height = std::max(spec.height - kStepHeight, 2.0f * spec.radius);
+  const float height = std::max(tuning.height - kStepHeight, 2.0f * tuning.radius);
   const glm::vec3 lift = kUp * (kStepHeight + 0.5f * height);
-  return !world->SweepCapsule(spec.radius, height, from + lift, to + lift, kPlanFilter, &gameObject());
+  return !world->SweepCapsule(tuning.radius, height, from + lift, to + lift, kPlanFilter, &gameObject());
 }
 
 void EnemyController::StepCapsule(const glm::vec3& move, float dt) {
@@ -342,14 +342,14 @@ void EnemyController::StepCapsule(const glm::vec3& move, float dt) {
 
   // Across: the capsule, lifted by a step so the ground does not stop it, slides along what it meets.
   const physics::Filter filter = physics::DefaultFilter(physics::kEnemy);
-  const float height = std::max(spec.height - kStepHeight, 2.0f * spec.radius);
+  const float height = std::max(tuning.height - kStepHeight, 2.0f * tuning.radius);
   const glm::vec3 lift = kUp * (kStepHeight + 0.5f * height);
   glm::vec3 remaining = Flat(move);
   for (int slide = 0; slide < kMaxSlides; ++slide) {
     const float length = glm::length(remaining);
     if (length < 1e-5f) break;
     const auto hit =
-        world->SweepCapsule(spec.radius, height, feet + lift, feet + lift + remaining, filter, &gameObject());
+        world->SweepCapsule(tuning.radius, height, feet + lift, feet + lift + remaining, filter, &gameObject());
     if (!hit) {
       feet += remaining;
       break;
@@ -384,7 +384,7 @@ float EnemyController::TurnTowards(const glm::vec3& point, float dt) {
   const glm::vec3 to = Flat(point - Feet());
   if (glm::length(to) < 1e-4f) return 0.0f;
   const float wanted = WrapDegrees(YawOf(to) - yaw_);
-  const float step = spec.turnRateDegrees * dt;
+  const float step = tuning.turnRateDegrees * dt;
   const float turn = std::clamp(wanted, -step, step);
   yaw_ = WrapDegrees(yaw_ + turn);
   ApplyYaw();
@@ -401,7 +401,7 @@ glm::vec3 EnemyController::Feet() const {
 
 glm::vec3 EnemyController::Eyes() const {
   if (head_) return head_->transform().position();
-  return Feet() + kUp * (kEyeShare * spec.height);
+  return Feet() + kUp * (kEyeShare * tuning.height);
 }
 
 engine::GameObject* EnemyController::Player() {
@@ -416,7 +416,7 @@ engine::GameObject* EnemyController::Player() {
 
 glm::vec3 EnemyController::PlayerChest(const engine::GameObject& player) const {
   const auto* capsule = player.GetComponent<physics::CapsuleCollider>();
-  const float height = capsule ? capsule->height : spec.height;
+  const float height = capsule ? capsule->height : tuning.height;
   return player.transform().position() + kUp * (kChestShare * height);
 }
 

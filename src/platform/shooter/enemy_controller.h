@@ -44,7 +44,7 @@ class EnemyController : public engine::Behaviour {
   enum class State { Idle, Patrol, Alerted, Chase, Attack, Dead };
   static std::string_view StateName(State state);
 
-  EnemySpec spec;
+  EnemySpec tuning;
   std::vector<glm::vec3> patrol;  // walked in a loop while unaware; empty: stands guard
   // The level's graph (the level builder sets it); without one the enemy walks straight at its goal.
   std::shared_ptr<const WaypointGraph> graph;
@@ -72,9 +72,9 @@ class EnemyController : public engine::Behaviour {
   void Alert(const glm::vec3& where);
   // A noise at `where` alerts every enabled enemy within its hearingRange.
   static void HearNoise(const engine::Engine& engine, const glm::vec3& where);
-  // The chance that a shot hits at `distance`: spec.accuracy at 10 m, scaled by 10 / distance, kept within
+  // The chance that a shot hits at `distance`: tuning.accuracy at 10 m, scaled by 10 / distance, kept within
   // [0.05, 0.95].
-  static float HitChance(const EnemySpec& spec, float distance);
+  static float HitChance(const EnemySpec& tuning, float distance);
 
   void Awake() override;
   void FixedUpdate() override;

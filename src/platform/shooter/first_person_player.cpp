@@ -15,6 +15,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/shooter/player_input.h"
+#include "platform/shooter/weapon_manager.h"
 
 namespace shooter {
 namespace {
@@ -34,7 +35,7 @@ float ClampPitch(float degrees) {
 }  // namespace
 
 FirstPersonPlayer::FirstPersonPlayer(PlayerSpec player_spec, float start_yaw)
-    : spec(player_spec),
+    : tuning(player_spec),
       yaw_(WrapDegrees(start_yaw)),
       hit_points_(player_spec.hitPoints),
       max_hit_points_(player_spec.hitPoints) {}
@@ -63,6 +64,7 @@ void FirstPersonPlayer::Awake() {
   input_ = GetComponent<PlayerInput>();
   camera_ = gameObject().Find(kCameraName);
   motor_.feet = transform().position();
+  shown_from_ = motor_.feet;
   ApplyLook();
 }
 
@@ -102,14 +104,24 @@ void FirstPersonPlayer::FixedUpdate() {
   const float yaw = glm::radians(yaw_);
   const glm::vec3 forward{std::sin(yaw), 0.0f, std::cos(yaw)};
   const glm::vec3 right{std::cos(yaw), 0.0f, -std::sin(yaw)};
-  const float speed = command_.sprint ? spec.sprintSpeed : spec.walkSpeed;
+  const float speed = command_.sprint ? tuning.sprintSpeed : tuning.walkSpeed;
 
   MotorInput input{(right * move.x + forward * move.y) * speed, jump_latched_};
   jump_latched_ = false;                 // a press jumps (or is spent in the air) at one fixed step only
   motor_.feet = transform().position();  // content may have moved the player since the last step
-  motor_ =
-      Move(*world, spec, motor_, input, static_cast<float>(engine().time().fixedDeltaTime), &gameObject());
+  shown_from_ = motor_.feet;
+  motor_ = CharacterMotor::Move(*world, tuning, motor_, input,
+                                static_cast<float>(engine().time().fixedDeltaTime), &gameObject());
   transform().SetPosition(motor_.feet);
+}
+
+void FirstPersonPlayer::LateUpdate() {
+  // The body moves in fixed steps; the eyes are shown as far between the last two steps as the frame is, so
+  // that the view glides at any frame rate instead of jumping 50 times a second.
+  if (!camera_) return;
+  const float along = static_cast<float>(engine().time().fixedStepFraction);
+  const glm::vec3 feet = glm::mix(shown_from_, transform().position(), along);
+  camera_->transform().SetPosition(feet + glm::vec3(0.0f, tuning.eyeHeight, 0.0f));
 }
 
 void FirstPersonPlayer::OnDisable() {
@@ -129,7 +141,9 @@ void FirstPersonPlayer::TakeFrameCommand() {
   command_ = input_ && !dead_ ? input_->current() : PlayerCommand{};
   if (command_.jump) jump_latched_ = true;
   const float turn = Finite(command_.yawDegrees) ? command_.yawDegrees : 0.0f;
-  const float tilt = Finite(command_.pitchDegrees) ? command_.pitchDegrees : 0.0f;
+  float tilt = Finite(command_.pitchDegrees) ? command_.pitchDegrees : 0.0f;
+  // The weapons' kick since the last frame lifts the view.
+  if (auto* weapons = GetComponent<WeaponManager>(); weapons && !dead_) tilt += weapons->TakeRecoil();
   if (turn != 0.0f || tilt != 0.0f) {
     yaw_ = WrapDegrees(yaw_ + turn);
     pitch_ = ClampPitch(pitch_ + tilt);
@@ -152,6 +166,7 @@ void FirstPersonPlayer::SetLook(float yaw, float pitch) {
 
 void FirstPersonPlayer::Teleport(const glm::vec3& feet) {
   transform().SetPosition(feet);
+  shown_from_ = feet;
   motor_ = MotorState{};
   motor_.feet = feet;
 }
@@ -261,10 +276,10 @@ void FirstPersonPlayer::SetTimeScale(double scale) {
 
 // ------------------------------------------------------------------------------------------- the object
 
-engine::Blueprint PlayerBlueprint(const PlayerSpec& spec, glm::vec3 feet, float yaw) {
+engine::Blueprint PlayerBlueprint(const PlayerSpec& tuning, glm::vec3 feet, float yaw) {
   engine::Blueprint camera{
       .name = FirstPersonPlayer::kCameraName,
-      .position = {0.0f, spec.eyeHeight, 0.0f},
+      .position = {0.0f, tuning.eyeHeight, 0.0f},
       .components = {[](engine::GameObject& o) { o.AddComponent<render::Camera>(); }},
   };
   return {
@@ -274,13 +289,13 @@ engine::Blueprint PlayerBlueprint(const PlayerSpec& spec, glm::vec3 feet, float 
       .euler = {0.0f, yaw, 0.0f},
       .components = {
           [](engine::GameObject& o) { o.AddComponent<PlayerInput>(); },
-          [spec, yaw](engine::GameObject& o) { o.AddComponent<FirstPersonPlayer>(spec, yaw); },
+          [tuning, yaw](engine::GameObject& o) { o.AddComponent<FirstPersonPlayer>(tuning, yaw); },
           [](engine::GameObject& o) { o.AddComponent<engine::AudioSource>(); },
-          [spec](engine::GameObject& o) {
+          [tuning](engine::GameObject& o) {
             auto& capsule = o.AddComponent<physics::CapsuleCollider>();
-            capsule.radius = spec.radius;
-            capsule.height = spec.height;
-            capsule.center = {0.0f, 0.5f * spec.height, 0.0f};
+            capsule.radius = tuning.radius;
+            capsule.height = tuning.height;
+            capsule.center = {0.0f, 0.5f * tuning.height, 0.0f};
             capsule.filter = physics::DefaultFilter(physics::kPlayer);
           },
           [](engine::GameObject& o) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 
@@ -26,7 +27,8 @@ class PlayerInput;
 // The player on the mission: reads its PlayerInput each frame, turns (yaw on this object, pitch on the
 // child "FirstPersonCamera"), walks with the character motor each fixed step, and keeps the hit points. It
 // also holds what the screen shows of the player's state: the fade, the bullet time, the last hit's
-// direction.
+// direction. The look of a frame is applied when its command is first read (by the frame's first fixed step,
+// which runs before Update, or else by Update), so the walk of that frame already follows the turn.
 class FirstPersonPlayer : public engine::Behaviour, public Damageable {
  public:
   static constexpr float kMaxPitch = 85.0f;
@@ -34,7 +36,7 @@ class FirstPersonPlayer : public engine::Behaviour, public Damageable {
 
   explicit FirstPersonPlayer(PlayerSpec player_spec = {}, float start_yaw = 0.0f);
 
-  PlayerSpec spec;
+  PlayerSpec tuning;
   engine::AudioClip voice;  // the character's cry when hurt, through the object's AudioSource
   // Who sets the time scale for bullet time (the mission state, which owns it); unset, it is set directly.
   std::function<void(double)> timeScaleOwner;
@@ -89,6 +91,7 @@ class FirstPersonPlayer : public engine::Behaviour, public Damageable {
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
+  void LateUpdate() override;
   void OnDisable() override;
 
  private:
@@ -113,6 +116,7 @@ class FirstPersonPlayer : public engine::Behaviour, public Damageable {
   float yaw_ = 0.0f;
   float pitch_ = 0.0f;
   MotorState motor_;
+  glm::vec3 shown_from_{0.0f};  // the feet before the last fixed step, where the view glides from
   bool started_ = false;
   bool warned_no_world_ = false;
 
@@ -135,6 +139,6 @@ class FirstPersonPlayer : public engine::Behaviour, public Damageable {
 // The player object: tag "Player", its PlayerInput and FirstPersonPlayer, an AudioSource for the voice, a
 // kinematic capsule in the player's collision group (enemy shots and sight hit it, the player's own shots
 // pass through it), and the child "FirstPersonCamera" at eye height.
-engine::Blueprint PlayerBlueprint(const PlayerSpec& spec, glm::vec3 feet, float yaw);
+engine::Blueprint PlayerBlueprint(const PlayerSpec& tuning, glm::vec3 feet, float yaw);
 
 }  // namespace shooter

@@ -51,10 +51,10 @@ bool Shielded(const physics::PhysicsWorld& world, const glm::vec3& centre, const
 
 }  // namespace
 
-Explosion Blast(const physics::PhysicsWorld& world, const glm::vec3& centre, const GrenadeSpec& spec,
+Explosion Blast(const physics::PhysicsWorld& world, const glm::vec3& centre, const GrenadeSpec& tuning,
                 engine::GameObject* attacker, const engine::GameObject* source) {
-  Explosion explosion{.time = world.engine().time().time, .position = centre, .radius = spec.radius};
-  if (spec.radius <= 0.0f) return explosion;
+  Explosion explosion{.time = world.engine().time().time, .position = centre, .radius = tuning.radius};
+  if (tuning.radius <= 0.0f) return explosion;
 
   // Each Damageable once, at the nearest of its exposed shapes, in the order the overlap found them.
   struct Target {
@@ -63,13 +63,13 @@ Explosion Blast(const physics::PhysicsWorld& world, const glm::vec3& centre, con
     float distance;
   };
   std::vector<Target> targets;
-  for (engine::GameObject* object : world.OverlapSphere(centre, spec.radius, kBlastFilter)) {
+  for (engine::GameObject* object : world.OverlapSphere(centre, tuning.radius, kBlastFilter)) {
     if (!object || (source && IsWithin(object, source))) continue;
     Damageable* damageable = FindInParents<Damageable>(object);
     if (!damageable) continue;
     const glm::vec3 point = ShapeCentre(*object);
     const float distance = glm::length(point - centre);
-    if (distance >= spec.radius || Shielded(world, centre, point, damageable)) continue;
+    if (distance >= tuning.radius || Shielded(world, centre, point, damageable)) continue;
     auto known = std::find_if(targets.begin(), targets.end(),
                               [&](const Target& t) { return t.damageable == damageable; });
     if (known == targets.end())
@@ -82,7 +82,7 @@ Explosion Blast(const physics::PhysicsWorld& world, const glm::vec3& centre, con
     const bool was_alive = !target.damageable->dead();
     const glm::vec3 direction =
         target.distance > 0.0f ? (target.point - centre) / target.distance : glm::vec3(0, 1, 0);
-    target.damageable->ApplyDamage(DamageInfo{.amount = spec.damage * (1.0f - target.distance / spec.radius),
+    target.damageable->ApplyDamage(DamageInfo{.amount = tuning.damage * (1.0f - target.distance / tuning.radius),
                                               .kind = DamageKind::Explosion,
                                               .point = target.point,
                                               .direction = direction,
@@ -106,17 +106,17 @@ void Grenade::Explode() {
   const glm::vec3 centre = transform().position();
   const physics::PhysicsWorld* world = physics::PhysicsWorld::Of(engine());
   const Explosion explosion =
-      world ? Blast(*world, centre, spec, thrower.get(), &gameObject())
-            : Explosion{.time = engine().time().time, .position = centre, .radius = spec.radius};
+      world ? Blast(*world, centre, tuning, thrower.get(), &gameObject())
+            : Explosion{.time = engine().time().time, .position = centre, .radius = tuning.radius};
   ClipAtPoint(engine(), {"grenade_explosion"}, centre);
   engine().Destroy(gameObject());
   if (onExplode) onExplode(explosion);
 }
 
-engine::Blueprint GrenadeBlueprint(const GrenadeSpec& spec, const glm::vec3& position,
+engine::Blueprint GrenadeBlueprint(const GrenadeSpec& tuning, const glm::vec3& position,
                                    engine::Ref<engine::GameObject> thrower,
                                    std::function<void(const Explosion&)> on_explode) {
-  const float radius = spec.bodyRadius;
+  const float radius = tuning.bodyRadius;
   engine::Blueprint blueprint{.name = "Grenade", .position = position};
   blueprint.components = {
       [radius](engine::GameObject& o) {
@@ -124,9 +124,9 @@ engine::Blueprint GrenadeBlueprint(const GrenadeSpec& spec, const glm::vec3& pos
         ball.radius = radius;
         ball.filter = physics::DefaultFilter(physics::kDynamic);
       },
-      [spec](engine::GameObject& o) {
+      [tuning](engine::GameObject& o) {
         auto& body = o.AddComponent<physics::Rigidbody>();
-        body.mass = spec.mass;
+        body.mass = tuning.mass;
         body.continuousDetection = true;
       },
       [radius](engine::GameObject& o) {
@@ -135,9 +135,9 @@ engine::Blueprint GrenadeBlueprint(const GrenadeSpec& spec, const glm::vec3& pos
         look.size = glm::vec3(2.0f * radius);
         look.material = render::Material::Metal;
       },
-      [spec, thrower, on_explode = std::move(on_explode)](engine::GameObject& o) {
+      [tuning, thrower, on_explode = std::move(on_explode)](engine::GameObject& o) {
         auto& grenade = o.AddComponent<Grenade>();
-        grenade.spec = spec;
+        grenade.tuning = tuning;
         grenade.thrower = thrower;
         grenade.onExplode = on_explode;
       },
@@ -145,7 +145,7 @@ engine::Blueprint GrenadeBlueprint(const GrenadeSpec& spec, const glm::vec3& pos
   return blueprint;
 }
 
-engine::GameObject* ThrowGrenade(engine::Engine& engine, const GrenadeSpec& spec, const glm::vec3& origin,
+engine::GameObject* ThrowGrenade(engine::Engine& engine, const GrenadeSpec& tuning, const glm::vec3& origin,
                                  const glm::vec3& direction, engine::GameObject* thrower,
                                  std::function<void(const Explosion&)> on_explode) {
   physics::PhysicsWorld* world = physics::PhysicsWorld::Of(engine);
@@ -155,16 +155,16 @@ engine::GameObject* ThrowGrenade(engine::Engine& engine, const GrenadeSpec& spec
   }
   const glm::vec3 view = glm::normalize(direction);
   // A few of its own widths ahead of the eye, but on this side of a wall the thrower stands against.
-  float ahead = 4.0f * spec.bodyRadius;
-  if (const auto wall = world->Raycast(origin, view, ahead + spec.bodyRadius, kBlastCoverFilter, thrower))
-    ahead = std::max(0.0f, wall->distance - spec.bodyRadius);
+  float ahead = 4.0f * tuning.bodyRadius;
+  if (const auto wall = world->Raycast(origin, view, ahead + tuning.bodyRadius, kBlastCoverFilter, thrower))
+    ahead = std::max(0.0f, wall->distance - tuning.bodyRadius);
   engine::GameObject& grenade =
-      engine.Spawn(GrenadeBlueprint(spec, origin + view * ahead, thrower, std::move(on_explode)));
+      engine.Spawn(GrenadeBlueprint(tuning, origin + view * ahead, thrower, std::move(on_explode)));
   if (auto* ball = grenade.GetComponent<physics::Collider>(); ball && thrower)
     for (physics::Collider* own : thrower->GetComponentsInChildren<physics::Collider>(true))
       world->IgnoreCollision(*ball, *own);
   if (auto* body = grenade.GetComponent<physics::Rigidbody>())
-    body->SetVelocity(view * spec.throwSpeed + glm::vec3(0.0f, spec.upSpeed, 0.0f));
+    body->SetVelocity(view * tuning.throwSpeed + glm::vec3(0.0f, tuning.upSpeed, 0.0f));
   return &grenade;
 }
 

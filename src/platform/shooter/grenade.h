@@ -36,18 +36,18 @@ inline constexpr physics::Filter kBlastFilter{physics::kDynamic, physics::kAll};
 // What shields from a blast: level geometry only (a prop or a body does not).
 inline constexpr physics::Filter kBlastCoverFilter{physics::kRay, physics::kStatic};
 
-// Damages every Damageable with a shape within spec.radius of `centre`, once each however many colliders it
-// has: spec.damage at the centre, falling off linearly to 0 at the radius, measured to the nearest of its
+// Damages every Damageable with a shape within tuning.radius of `centre`, once each however many colliders it
+// has: tuning.damage at the centre, falling off linearly to 0 at the radius, measured to the nearest of its
 // shapes that level geometry does not hide from the centre. `source` (the grenade itself) is left out.
 // Reports the blast with the world's current game time.
-Explosion Blast(const physics::PhysicsWorld& world, const glm::vec3& centre, const GrenadeSpec& spec,
+Explosion Blast(const physics::PhysicsWorld& world, const glm::vec3& centre, const GrenadeSpec& tuning,
                 engine::GameObject* attacker, const engine::GameObject* source = nullptr);
 
 // A live grenade: counts its fuse down in game time, then blasts where it lies, plays the explosion there,
 // tells `onExplode` and removes its object.
 class Grenade : public engine::Behaviour {
  public:
-  GrenadeSpec spec;
+  GrenadeSpec tuning;
   engine::Ref<engine::GameObject> thrower;  // the attacker of the blast's damage
   std::function<void(const Explosion&)> onExplode;
 
@@ -55,7 +55,7 @@ class Grenade : public engine::Behaviour {
   // Blasts now (once); the fuse calls it.
   void Explode();
   // Game time until the fuse runs out.
-  double fuseLeft() const { return spec.fuseSeconds - burnt_; }
+  double fuseLeft() const { return tuning.fuseSeconds - burnt_; }
 
  private:
   double burnt_ = 0;  // game time the fuse has burnt
@@ -64,15 +64,15 @@ class Grenade : public engine::Behaviour {
 
 // A grenade as the world builds it: a small metal ball (sphere collider in the dynamic group, a rigid body
 // with continuous detection so it does not pass through thin walls) with its fuse, at `position`.
-engine::Blueprint GrenadeBlueprint(const GrenadeSpec& spec, const glm::vec3& position,
+engine::Blueprint GrenadeBlueprint(const GrenadeSpec& tuning, const glm::vec3& position,
                                    engine::Ref<engine::GameObject> thrower,
                                    std::function<void(const Explosion&)> on_explode);
 
 // Throws one from the thrower's eye at `origin` along the view `direction`: spawned just ahead of the eye
-// (never through a wall in front of it), flying at spec.throwSpeed along the view plus spec.upSpeed upwards,
+// (never through a wall in front of it), flying at tuning.throwSpeed along the view plus tuning.upSpeed upwards,
 // never colliding with the thrower's own colliders. Returns the grenade's object, or nullptr when the scene
 // has no physics.
-engine::GameObject* ThrowGrenade(engine::Engine& engine, const GrenadeSpec& spec, const glm::vec3& origin,
+engine::GameObject* ThrowGrenade(engine::Engine& engine, const GrenadeSpec& tuning, const glm::vec3& origin,
                                  const glm::vec3& direction, engine::GameObject* thrower,
                                  std::function<void(const Explosion&)> on_explode = nullptr);
 

@@ -16,7 +16,7 @@ namespace shooter {
 
 int Weapon::RoundsToReload() const {
   if (!usesAmmo()) return 0;
-  return std::clamp(spec.clipSize - clip, 0, std::max(spare, 0));
+  return std::clamp(tuning.clipSize - clip, 0, std::max(spare, 0));
 }
 
 int Weapon::Reload() {
@@ -28,7 +28,7 @@ int Weapon::Reload() {
 
 int Weapon::AddSpare(int rounds) {
   if (!usesAmmo() || rounds <= 0) return 0;
-  const int added = std::clamp(spec.maxSpare - spare, 0, rounds);
+  const int added = std::clamp(tuning.maxSpare - spare, 0, rounds);
   spare += added;
   return added;
 }
@@ -48,10 +48,10 @@ glm::vec3 SpreadDirection(const glm::vec3& forward, float degrees, engine::Rando
 }
 
 RayOutcome CastShotRay(const physics::PhysicsWorld& world, const glm::vec3& origin,
-                       const glm::vec3& direction, const WeaponSpec& spec, engine::GameObject& shooter) {
+                       const glm::vec3& direction, const WeaponSpec& tuning, engine::GameObject& shooter) {
   RayOutcome outcome;
   const auto hit =
-      world.Raycast(origin, direction, spec.range, physics::DefaultFilter(physics::kRay), &shooter);
+      world.Raycast(origin, direction, tuning.range, physics::DefaultFilter(physics::kRay), &shooter);
   if (!hit || !hit->gameObject) return outcome;
   outcome.point = hit->point;
   outcome.normal = hit->normal;
@@ -65,12 +65,12 @@ RayOutcome CastShotRay(const physics::PhysicsWorld& world, const glm::vec3& orig
                              .normal = hit->normal,
                              .direction = direction,
                              .distance = hit->distance,
-                             .damage = spec.damage,
-                             .weaponSlot = spec.slot,
+                             .damage = tuning.damage,
+                             .weaponSlot = tuning.slot,
                              .shooter = &shooter});
   } else if (damageable) {
-    damageable->ApplyDamage(DamageInfo{.amount = spec.damage,
-                                       .kind = spec.melee ? DamageKind::Melee : DamageKind::Bullet,
+    damageable->ApplyDamage(DamageInfo{.amount = tuning.damage,
+                                       .kind = tuning.melee ? DamageKind::Melee : DamageKind::Bullet,
                                        .point = hit->point,
                                        .direction = direction,
                                        .attacker = &shooter});

@@ -21,14 +21,14 @@ inline constexpr int kGrenadeSlot = 10;
 // One weapon of the player's list: its numbers, whether the player has it, and the rounds it holds. A melee
 // weapon holds none; the grenade slot's clip and spare together are the grenades carried.
 struct Weapon {
-  WeaponSpec spec;
+  WeaponSpec tuning;
   bool owned = false;
   int clip = 0;
   int spare = 0;
 
-  bool usesAmmo() const { return !spec.melee; }
+  bool usesAmmo() const { return !tuning.melee; }
   // The grenade is thrown with its own control; it is never the weapon in hand.
-  bool holdable() const { return spec.slot != kGrenadeSlot; }
+  bool holdable() const { return tuning.slot != kGrenadeSlot; }
   // Rounds a reload moves from the spare into the clip.
   int RoundsToReload() const;
   // Moves them; returns how many moved.
@@ -50,10 +50,10 @@ struct RayOutcome {
   engine::GameObject* object = nullptr;
 };
 
-// Casts one ray of a shot of `spec` (a pellet, a bullet, the knife's reach) and hands the hit on: to a
+// Casts one ray of a shot of `tuning` (a pellet, a bullet, the knife's reach) and hands the hit on: to a
 // ShotReceiver on the struck object or its ancestors; without one, as plain damage to a Damageable there
 // (Bullet, or Melee for the knife); otherwise it struck the world. The shooter's own object is never hit.
 RayOutcome CastShotRay(const physics::PhysicsWorld& world, const glm::vec3& origin,
-                       const glm::vec3& direction, const WeaponSpec& spec, engine::GameObject& shooter);
+                       const glm::vec3& direction, const WeaponSpec& tuning, engine::GameObject& shooter);
 
 }  // namespace shooter

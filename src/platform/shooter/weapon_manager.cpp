@@ -24,16 +24,16 @@ void WeaponManager::SetWeapons(std::vector<WeaponSpec> specs) {
   weapons_.clear();
   current_slot_ = 0;
   reloading_ = false;
-  for (WeaponSpec& spec : specs) {
-    if (Find(spec.slot)) {
-      engine().log().Write("WeaponManager: slot " + std::to_string(spec.slot) +
+  for (WeaponSpec& tuning : specs) {
+    if (Find(tuning.slot)) {
+      engine().log().Write("WeaponManager: slot " + std::to_string(tuning.slot) +
                            " is listed twice; the first stays");
       continue;
     }
-    Weapon weapon{.spec = std::move(spec)};
+    Weapon weapon{.tuning = std::move(tuning)};
     if (weapon.usesAmmo()) {
-      weapon.clip = std::max(0, weapon.spec.clipSize);
-      weapon.spare = std::clamp(weapon.spec.startSpare, 0, std::max(0, weapon.spec.maxSpare));
+      weapon.clip = std::max(0, weapon.tuning.clipSize);
+      weapon.spare = std::clamp(weapon.tuning.startSpare, 0, std::max(0, weapon.tuning.maxSpare));
     }
     weapons_.push_back(std::move(weapon));
   }
@@ -41,7 +41,7 @@ void WeaponManager::SetWeapons(std::vector<WeaponSpec> specs) {
 
 Weapon* WeaponManager::Find(int slot) {
   for (Weapon& weapon : weapons_)
-    if (weapon.spec.slot == slot) return &weapon;
+    if (weapon.tuning.slot == slot) return &weapon;
   return nullptr;
 }
 
@@ -105,13 +105,13 @@ int WeaponManager::NextWeapon(int direction) {
   const int step = direction > 0 ? 1 : -1;
   int index = -1;
   for (int i = 0; i < count; ++i)
-    if (weapons_[i].spec.slot == current_slot_) index = i;
+    if (weapons_[i].tuning.slot == current_slot_) index = i;
   if (index < 0) index = step > 0 ? -1 : count;  // from nothing in hand: the first (or last) owned
   for (int tried = 0; tried < count; ++tried) {
     index = ((index + step) % count + count) % count;
     const Weapon& candidate = weapons_[index];
     if (candidate.owned && candidate.holdable()) {
-      Select(candidate.spec.slot);
+      Select(candidate.tuning.slot);
       break;
     }
   }
@@ -120,7 +120,7 @@ int WeaponManager::NextWeapon(int direction) {
 
 int WeaponManager::FirstWeaponSlot() const {
   for (const Weapon& weapon : weapons_)
-    if (weapon.owned && weapon.holdable()) return weapon.spec.slot;
+    if (weapon.owned && weapon.holdable()) return weapon.tuning.slot;
   return 0;
 }
 
@@ -128,8 +128,8 @@ bool WeaponManager::Reload() {
   Weapon* weapon = Current();
   if (!weapon || reloading_ || weapon->RoundsToReload() == 0) return false;
   reloading_ = true;
-  reload_left_ = std::max(0.0f, weapon->spec.reloadSeconds);
-  Play(weapon->spec.name + "_reload");
+  reload_left_ = std::max(0.0f, weapon->tuning.reloadSeconds);
+  Play(weapon->tuning.name + "_reload");
   if (reload_left_ <= kTimeSlack) FinishReload();
   return true;
 }
@@ -166,7 +166,7 @@ void WeaponManager::SetGrenades(int count) {
     return;
   }
   count = std::max(0, count);
-  slot->clip = std::min(count, std::max(0, slot->spec.clipSize));
+  slot->clip = std::min(count, std::max(0, slot->tuning.clipSize));
   slot->spare = count - slot->clip;
 }
 
@@ -216,14 +216,14 @@ void WeaponManager::PullTrigger(bool held, double dt) {
   // whole interval, while the overshoot of the frame that made it ready carries into the next interval.
   if (weapon_time_ > 0) weapon_time_ -= dt;
   Weapon* weapon = Current();
-  const bool wants = held && weapon && !reloading_ && (weapon->spec.automatic || trigger_pressed_);
+  const bool wants = held && weapon && !reloading_ && (weapon->tuning.automatic || trigger_pressed_);
   if (!wants) {
     weapon_time_ = std::max(weapon_time_, 0.0);
     return;
   }
   if (weapon_time_ > kTimeSlack) return;
   trigger_pressed_ = false;
-  const double interval = std::max(0.0f, weapon->spec.fireInterval);
+  const double interval = std::max(0.0f, weapon->tuning.fireInterval);
   if (weapon->usesAmmo() && weapon->clip <= 0)
     Click(*weapon);
   else
@@ -237,21 +237,21 @@ void WeaponManager::Click(Weapon& weapon) {
 }
 
 void WeaponManager::Fire(Weapon& weapon) {
-  const WeaponSpec spec = weapon.spec;  // a receiver may grant or take weapons while the rays land
+  const WeaponSpec tuning = weapon.tuning;  // a receiver may grant or take weapons while the rays land
   if (weapon.usesAmmo()) --weapon.clip;
   const double now = engine().time().time;
   const engine::GameObject* eye = Camera();
   const engine::Transform& view = eye ? eye->transform() : transform();
   const glm::vec3 origin = view.position();
   const glm::vec3 forward = view.forward();
-  const float spread = spec.spreadDegrees + (moving_ || moving_by_command_ ? spec.moveSpreadDegrees : 0.0f);
+  const float spread = tuning.spreadDegrees + (moving_ || moving_by_command_ ? tuning.moveSpreadDegrees : 0.0f);
 
-  ShotReport report{.time = now, .slot = spec.slot, .rays = std::max(1, spec.pellets)};
+  ShotReport report{.time = now, .slot = tuning.slot, .rays = std::max(1, tuning.pellets)};
   const physics::PhysicsWorld* world = physics::PhysicsWorld::Of(engine());
   for (int i = 0; i < report.rays; ++i) {
     const glm::vec3 direction = SpreadDirection(forward, spread, engine().random());
     if (!world) continue;
-    const RayOutcome ray = CastShotRay(*world, origin, direction, spec, gameObject());
+    const RayOutcome ray = CastShotRay(*world, origin, direction, tuning, gameObject());
     if (ray.struck == RayOutcome::Struck::Target) {
       if (report.raysOnTarget == 0) report.point = ray.point;
       ++report.raysOnTarget;
@@ -277,9 +277,9 @@ void WeaponManager::Fire(Weapon& weapon) {
     last_kill_time_ = now;
   }
   last_shot_ = report;
-  recoil_ += spec.recoilDegrees;
-  Play(spec.name + (spec.melee ? "_swing" : "_shot"));
-  if (!spec.melee && onShotFired) onShotFired(origin);
+  recoil_ += tuning.recoilDegrees;
+  Play(tuning.name + (tuning.melee ? "_swing" : "_shot"));
+  if (!tuning.melee && onShotFired) onShotFired(origin);
 }
 
 void WeaponManager::Throw() {
@@ -294,7 +294,7 @@ void WeaponManager::Throw() {
   if (!thrown) return;
   SetGrenades(grenades() - 1);
   const Weapon* slot = Find(kGrenadeSlot);
-  throw_time_ = slot ? std::max(0.0f, slot->spec.fireInterval) : 0.0;
+  throw_time_ = slot ? std::max(0.0f, slot->tuning.fireInterval) : 0.0;
 }
 
 void WeaponManager::HearExplosion(const Explosion& explosion) {

@@ -83,6 +83,20 @@ TEST(Trigger, AKinematicCapsuleWalkedThroughAVolumeEntersAndLeavesIt) {
                               "Player:Exit:Pickup"}));
 }
 
+TEST(Trigger, AVolumeSensesNeitherTheShapesOfItsOwnObjectNorOtherVolumes) {
+  Journal journal;
+  PhysicsScene s;
+  s.Spawn(
+      {.name = "Guard",
+       .components = {SphereShape(0.5f), Body(1.0f, false), VolumeShape(glm::vec3(4.0f)), Probe(&journal)}});
+  // Overlapping the guard's volume, clear of its ball.
+  s.Spawn({.name = "Zone",
+           .position = {2.5f, 0.0f, 0.0f},
+           .components = {VolumeShape(glm::vec3(2.0f)), Probe(&journal)}});
+  s.Steps(10);
+  EXPECT_TRUE(journal.empty());
+}
+
 TEST(Trigger, AShapeJustOutsideIsNotInsideThoughTheBoundsOverlap) {
   VolumeScene v;
   v.MoveBall({1.0f + 0.25f + 0.002f, 0.0f, 0.0f});  // 2 mm off the volume's face

@@ -35,7 +35,7 @@ glm::vec3 Toward(float degrees, float speed) {
 class Motor : public ::testing::Test {
  protected:
   MotorState Step(const MotorState& s, const MotorInput& input = {}) {
-    return shooter::Move(*level.world, spec, s, input, kDt, nullptr);
+    return shooter::CharacterMotor::Move(*level.world, tuning, s, input, kDt, nullptr);
   }
 
   // Drops the character at `feet` and lets it come to rest on what is below.
@@ -69,7 +69,7 @@ class Motor : public ::testing::Test {
   }
 
   WalkLevel level;
-  shooter::PlayerSpec spec;
+  shooter::PlayerSpec tuning;
 };
 
 TEST_F(Motor, OnFlatGroundWalksAtWalkSpeedAndStopsAtOnce) {
@@ -78,10 +78,10 @@ TEST_F(Motor, OnFlatGroundWalksAtWalkSpeedAndStopsAtOnce) {
   EXPECT_NEAR(s.feet.y, 0.0f, 0.02f);
   const auto stays_grounded = [&](const MotorState& st) { EXPECT_TRUE(st.grounded); };
 
-  s = Walk(s, {spec.walkSpeed, 0, 0}, 0.5f, stays_grounded);
+  s = Walk(s, {tuning.walkSpeed, 0, 0}, 0.5f, stays_grounded);
   const glm::vec3 walking = s.feet;
-  s = Walk(s, {spec.walkSpeed, 0, 0}, 1.0f, stays_grounded);
-  EXPECT_NEAR(s.feet.x - walking.x, spec.walkSpeed, 0.01f);
+  s = Walk(s, {tuning.walkSpeed, 0, 0}, 1.0f, stays_grounded);
+  EXPECT_NEAR(s.feet.x - walking.x, tuning.walkSpeed, 0.01f);
   EXPECT_NEAR(s.feet.y, walking.y, 1e-4f);
   EXPECT_NEAR(s.feet.z, 0.0f, 1e-4f);
 
@@ -106,7 +106,7 @@ TEST_P(Ledges, UpToTheStepHeightAreWalkedUpAndHigherOnesBlock) {
   level.AddBox("Ledge", {6.0f, 0.5f * c.height, 0}, {10.0f, c.height, 6.0f});  // its face at x = 1
   MotorState s = Land({0, 0.2f, 0});
   float highest = s.feet.y;
-  s = Walk(s, {spec.walkSpeed, 0, 0}, 1.5f, [&](const MotorState& st) {
+  s = Walk(s, {tuning.walkSpeed, 0, 0}, 1.5f, [&](const MotorState& st) {
     EXPECT_TRUE(st.grounded);
     highest = std::max(highest, st.feet.y);
   });
@@ -115,8 +115,8 @@ TEST_P(Ledges, UpToTheStepHeightAreWalkedUpAndHigherOnesBlock) {
     EXPECT_GT(s.feet.x, 4.0f);
   } else {
     EXPECT_LT(highest, 0.02f);
-    EXPECT_LE(s.feet.x, 1.0f - spec.radius + 1e-3f);
-    EXPECT_GT(s.feet.x, 1.0f - spec.radius - 0.03f);
+    EXPECT_LE(s.feet.x, 1.0f - tuning.radius + 1e-3f);
+    EXPECT_GT(s.feet.x, 1.0f - tuning.radius - 0.03f);
   }
 }
 
@@ -137,8 +137,8 @@ TEST_P(InsideCorner, StopsTheWalkWithoutJitterOrPassingThrough) {
   level.AddGround();
   level.AddBox("WallX", {2.5f, 1.5f, 0}, {1.0f, 3.0f, 10.0f});  // face at x = 2
   level.AddBox("WallZ", {0, 1.5f, 2.5f}, {10.0f, 3.0f, 1.0f});  // face at z = 2
-  const float limit = 2.0f - spec.radius + 1e-3f;
-  const MotorInput input{.wishVelocity = Toward(c.heading, spec.walkSpeed), .jump = c.jumping};
+  const float limit = 2.0f - tuning.radius + 1e-3f;
+  const MotorInput input{.wishVelocity = Toward(c.heading, tuning.walkSpeed), .jump = c.jumping};
   MotorState s = Land({0, 0.2f, 0});
   for (int i = 0; i < StepsIn(2.5f); ++i) {
     const MotorState next = Step(s, input);
@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Motor, InsideCorner,
 TEST_F(Motor, WalkingIntoAWallAtAnAngleSlidesAlongIt) {
   level.AddGround();
   level.AddBox("Wall", {0, 1.5f, 2.5f}, {60.0f, 3.0f, 1.0f});  // face at z = 2
-  const float touching = 2.0f - spec.radius;
-  const glm::vec3 wish = Toward(30.0f, spec.walkSpeed);
+  const float touching = 2.0f - tuning.radius;
+  const glm::vec3 wish = Toward(30.0f, tuning.walkSpeed);
   MotorState s = Land({0, 0.2f, 1.5f});
   s = Walk(s, wish, 1.0f);
   const glm::vec3 sliding = s.feet;
@@ -176,7 +176,7 @@ TEST_F(Motor, WalkingIntoAWallAtAnAngleSlidesAlongIt) {
 
 struct SlopeCase {
   float degrees;
-  bool walkable;  // under the spec's 45 degree limit
+  bool walkable;  // under the tuning's 45 degree limit
 };
 
 class Slopes : public Motor, public ::testing::WithParamInterface<SlopeCase> {};
@@ -187,7 +187,7 @@ TEST_P(Slopes, AreWalkedUpOnlyUnderTheLimit) {
   AddRamp(c.degrees, 1.0f, 8.0f);
   MotorState s = Land({0, 0.2f, 0});
   float highest = s.feet.y;
-  s = Walk(s, {spec.walkSpeed, 0, 0}, 1.5f,
+  s = Walk(s, {tuning.walkSpeed, 0, 0}, 1.5f,
            [&](const MotorState& st) { highest = std::max(highest, st.feet.y); });
   if (c.walkable) {
     EXPECT_TRUE(s.grounded);
@@ -197,18 +197,18 @@ TEST_P(Slopes, AreWalkedUpOnlyUnderTheLimit) {
     s = Walk(s, {}, 2.0f, [](const MotorState& st) { EXPECT_TRUE(st.grounded); });
     EXPECT_LT(glm::distance(s.feet, rest), 1e-4f);
     // And down again at a run, the feet kept on the slope.
-    s = Walk(s, {-spec.sprintSpeed, 0, 0}, 1.0f, [](const MotorState& st) { EXPECT_TRUE(st.grounded); });
+    s = Walk(s, {-tuning.sprintSpeed, 0, 0}, 1.0f, [](const MotorState& st) { EXPECT_TRUE(st.grounded); });
     EXPECT_NEAR(s.feet.y, 0.0f, 0.02f);
   } else {
     EXPECT_LT(highest, 0.05f);
     EXPECT_LT(s.feet.x, 1.0f);
     // Nor by jumping at it and pushing on in the air.
-    s = Walk(s, {spec.walkSpeed, 0, 0}, 0.0f);
+    s = Walk(s, {tuning.walkSpeed, 0, 0}, 0.0f);
     for (int i = 0; i < StepsIn(3.0f); ++i) {
-      s = Step(s, {.wishVelocity = {spec.walkSpeed, 0, 0}, .jump = true});
+      s = Step(s, {.wishVelocity = {tuning.walkSpeed, 0, 0}, .jump = true});
       highest = std::max(highest, s.feet.y);
     }
-    EXPECT_LT(highest, spec.jumpHeight + 0.05f);
+    EXPECT_LT(highest, tuning.jumpHeight + 0.05f);
   }
 }
 
@@ -259,24 +259,24 @@ TEST_F(Motor, AJumpPeaksAtJumpHeightLandsAndGivesNoSecondJumpInTheAir) {
     }
   }
   EXPECT_EQ(takeoffs, 1);
-  EXPECT_NEAR(peak - floor, spec.jumpHeight, 0.02f);
-  const float flight = 2.0f * std::sqrt(2.0f * spec.jumpHeight / spec.gravity);
+  EXPECT_NEAR(peak - floor, tuning.jumpHeight, 0.02f);
+  const float flight = 2.0f * std::sqrt(2.0f * tuning.jumpHeight / tuning.gravity);
   EXPECT_NEAR(air_steps * kDt, flight, 2.5f * kDt);
   // Back on the ground, the next press jumps again.
   EXPECT_TRUE(Step(s, {.jump = true}).jumped);
 }
 
-// Ground close to a rising character is no landing: the jump goes on to its full height.
-TEST_F(Motor, AJumpRisesItsFullHeightOffASlopeAndPastALedge) {
+// Ground close below a rising character is no landing: the jump goes on to its full height.
+TEST_F(Motor, AJumpRisesItsFullHeightOffASlopeAndOverAKerb) {
   level.AddGround();
   AddRamp(40.0f, 1.0f, 8.0f);
-  level.AddBox("Ledge", {-3.0f, 0.475f, 0}, {2.0f, 0.95f, 6.0f});  // its face at x = -2
+  level.AddBox("Kerb", {-3.0f, 0.05f, 0}, {2.0f, 0.1f, 6.0f});  // its face at x = -2
   const struct {
     glm::vec3 start;
     glm::vec3 wish;
   } cases[] = {
       {{3.0f, 2.5f, 0}, {}},                        // straight up off the slope
-      {{-1.0f, 0.2f, 0}, {-spec.walkSpeed, 0, 0}},  // against the ledge's face, clearing its top
+      {{-0.4f, 0.2f, 0}, {-tuning.walkSpeed, 0, 0}},  // taking off just short of the kerb, rising over it
   };
   for (const auto& c : cases) {
     MotorState s = Land(c.start);
@@ -289,14 +289,32 @@ TEST_F(Motor, AJumpRisesItsFullHeightOffASlopeAndPastALedge) {
       s = Step(s, {.wishVelocity = c.wish});
       peak = std::max(peak, s.feet.y);
     }
-    EXPECT_NEAR(peak - takeoff, spec.jumpHeight, 0.02f) << "from x = " << c.start.x;
+    EXPECT_NEAR(peak - takeoff, tuning.jumpHeight, 0.02f) << "from x = " << c.start.x;
     EXPECT_TRUE(s.grounded);
   }
 }
 
+TEST_F(Motor, AJumpRunningUpASlopeIsNoLaunchPastTheJumpHeight) {
+  level.AddGround();
+  AddRamp(40.0f, 1.0f, 12.0f);
+  const glm::vec3 uphill{tuning.sprintSpeed, 0, 0};
+  MotorState s = Land({0, 0.2f, 0});
+  s = Walk(s, uphill, 0.6f);
+  ASSERT_TRUE(s.grounded);
+  const float takeoff = s.feet.y;
+  s = Step(s, {.wishVelocity = uphill, .jump = true});
+  float peak = s.feet.y;
+  for (int i = 0; i < 200 && !s.grounded; ++i) {
+    s = Step(s, {.wishVelocity = uphill});
+    peak = std::max(peak, s.feet.y);
+  }
+  EXPECT_TRUE(s.grounded);
+  EXPECT_LE(peak - takeoff, tuning.jumpHeight + 0.02f);
+}
+
 TEST_F(Motor, AJumpUnderALowCeilingStopsAtItAndComesBackDown) {
   level.AddGround();
-  const float ceiling = spec.height + 0.4f;
+  const float ceiling = tuning.height + 0.4f;
   level.AddBox("Ceiling", {0, ceiling + 0.5f, 0}, {6.0f, 1.0f, 6.0f});
   MotorState s = Land({0, 0.2f, 0});
   s = Step(s, {.jump = true});
@@ -306,8 +324,8 @@ TEST_F(Motor, AJumpUnderALowCeilingStopsAtItAndComesBackDown) {
     peak = std::max(peak, s.feet.y);
   }
   EXPECT_TRUE(s.grounded);
-  EXPECT_LE(peak + spec.height, ceiling + 1e-3f);
-  EXPECT_GT(peak + spec.height, ceiling - 0.03f);
+  EXPECT_LE(peak + tuning.height, ceiling + 1e-3f);
+  EXPECT_GT(peak + tuning.height, ceiling - 0.03f);
   EXPECT_NEAR(s.feet.y, 0.0f, 0.02f);
 }
 
@@ -343,7 +361,7 @@ TEST_P(StairsDown, KeepTheFeetOnTheGroundUpToTheStepHeight) {
   }
   MotorState s = Land({-1.0f, top + 0.2f, 0});
   bool always_grounded = true;
-  s = Walk(s, {spec.walkSpeed, 0, 0}, 1.5f, [&](const MotorState& st) { always_grounded &= st.grounded; });
+  s = Walk(s, {tuning.walkSpeed, 0, 0}, 1.5f, [&](const MotorState& st) { always_grounded &= st.grounded; });
   EXPECT_EQ(always_grounded, c.grounded_all_the_way);
   EXPECT_TRUE(s.grounded);
   EXPECT_NEAR(s.feet.y, 0.0f, 0.02f);
@@ -357,7 +375,7 @@ TEST_F(Motor, TriggerVolumesNeverBlockTheWalk) {
   level.AddGround();
   level.AddBox("Pickup", {2.0f, 1.0f, 0}, {1.0f, 2.0f, 4.0f}, {}, true);
   MotorState s = Land({0, 0.2f, 0});
-  s = Walk(s, {spec.walkSpeed, 0, 0}, 1.0f);
+  s = Walk(s, {tuning.walkSpeed, 0, 0}, 1.0f);
   EXPECT_GT(s.feet.x, 3.5f);
 }
 
@@ -368,7 +386,8 @@ TEST_F(Motor, ItsOwnObjectNeverBlocksIt) {
   MotorState s;
   s.feet = {0, 0.2f, 0};
   for (int i = 0; i < StepsIn(1.0f); ++i)
-    s = shooter::Move(*level.world, spec, s, {.wishVelocity = {spec.walkSpeed, 0, 0}}, kDt, &body);
+    s = shooter::CharacterMotor::Move(*level.world, tuning, s, {.wishVelocity = {tuning.walkSpeed, 0, 0}}, kDt,
+                                      &body);
   EXPECT_GT(s.feet.x, 3.0f);
 }
 

@@ -38,21 +38,21 @@ struct PlayerDouble : engine::Component, shooter::Damageable {
 };
 
 EnemySpec TestSpec() {
-  EnemySpec spec;
-  spec.hitPoints = 100;
-  spec.sightRange = 30;
-  spec.sightFovDegrees = 120;
-  spec.sightInterval = 0.1f;
-  spec.reactionSeconds = 0.6f;
-  spec.accuracy = 0.5f;
-  spec.turnRateDegrees = 180;
-  spec.attackRange = 20;
-  spec.damagePerShot = 7;
-  spec.fireInterval = 0.5f;
-  spec.headMultiplier = 3;
-  spec.bodyMultiplier = 0.8f;
-  spec.hearingRange = 25;
-  return spec;
+  EnemySpec tuning;
+  tuning.hitPoints = 100;
+  tuning.sightRange = 30;
+  tuning.sightFovDegrees = 120;
+  tuning.sightInterval = 0.1f;
+  tuning.reactionSeconds = 0.6f;
+  tuning.accuracy = 0.5f;
+  tuning.turnRateDegrees = 180;
+  tuning.attackRange = 20;
+  tuning.damagePerShot = 7;
+  tuning.fireInterval = 0.5f;
+  tuning.headMultiplier = 3;
+  tuning.bodyMultiplier = 0.8f;
+  tuning.hearingRange = 25;
+  return tuning;
 }
 
 // The enemy's forward against the direction to `point`, on the ground plane, in degrees.
@@ -103,14 +103,14 @@ class EnemyWorld : public ::testing::Test {
     return *player_object->GetComponent<PlayerDouble>();
   }
 
-  static EnemyController& AddEnemy(TestWorld& world, const EnemySpec& spec, glm::vec3 feet, float yaw,
+  static EnemyController& AddEnemy(TestWorld& world, const EnemySpec& tuning, glm::vec3 feet, float yaw,
                                    std::vector<glm::vec3> patrol = {}) {
-    return *world.engine.Spawn(shooter::EnemyBlueprint(spec, feet, yaw, std::move(patrol)))
+    return *world.engine.Spawn(shooter::EnemyBlueprint(tuning, feet, yaw, std::move(patrol)))
                 .GetComponent<EnemyController>();
   }
-  EnemyController& AddEnemy(const EnemySpec& spec, glm::vec3 feet, float yaw,
+  EnemyController& AddEnemy(const EnemySpec& tuning, glm::vec3 feet, float yaw,
                             std::vector<glm::vec3> patrol = {}) {
-    return AddEnemy(w, spec, feet, yaw, std::move(patrol));
+    return AddEnemy(w, tuning, feet, yaw, std::move(patrol));
   }
 
   static EnemyHealth& HealthOf(EnemyController& enemy) { return *enemy.GetComponent<EnemyHealth>(); }
@@ -284,12 +284,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, EnemyLineOfSight,
                          });
 
 TEST_F(EnemySight, IsTestedOncePerSightIntervalEachEnemyAtItsOwnPhase) {
-  EnemySpec spec = TestSpec();
-  spec.sightInterval = 0.5f;
+  EnemySpec tuning = TestSpec();
+  tuning.sightInterval = 0.5f;
   AddPlayer({0, 0, 15});
   engine::GameObject& wall = AddWall({0, 1.5f, 7.5f}, {30, 3, 0.5f});
   std::vector<EnemyController*> enemies;
-  for (int i = 0; i < 8; ++i) enemies.push_back(&AddEnemy(spec, {-7.0f + 2.0f * i, 0, 0}, 0));
+  for (int i = 0; i < 8; ++i) enemies.push_back(&AddEnemy(tuning, {-7.0f + 2.0f * i, 0, 0}, 0));
   w.Wait(1.0);
   wall.SetActive(false);
   const double opened = w.engine.time().time;
@@ -302,7 +302,7 @@ TEST_F(EnemySight, IsTestedOncePerSightIntervalEachEnemyAtItsOwnPhase) {
   const double step = w.engine.time().fixedDeltaTime + 1.0 / 60;
   for (const double delay : noticed) {
     EXPECT_GE(delay, 0.0) << "never noticed";
-    EXPECT_LE(delay, spec.sightInterval + step);
+    EXPECT_LE(delay, tuning.sightInterval + step);
   }
   // Looks every step would notice at once, all together; looks in step with each other, all at one moment.
   const auto [first, last] = std::minmax_element(noticed.begin(), noticed.end());
@@ -315,10 +315,10 @@ TEST_F(EnemySight, IsTestedOncePerSightIntervalEachEnemyAtItsOwnPhase) {
 class EnemyReaction : public EnemyWorld, public ::testing::WithParamInterface<float> {};
 
 TEST_P(EnemyReaction, FirstShotComesAfterTheReactionTimeAndOthersFollow) {
-  EnemySpec spec = TestSpec();
-  spec.reactionSeconds = GetParam();
+  EnemySpec tuning = TestSpec();
+  tuning.reactionSeconds = GetParam();
   AddPlayer({0, 0, 8});
-  EnemyController& enemy = AddEnemy(spec, {0, 0, 0}, 0);
+  EnemyController& enemy = AddEnemy(tuning, {0, 0, 0}, 0);
   std::vector<double> shots;
   enemy.AddShotListener([&](EnemyController& e, bool) { shots.push_back(e.lastShotTime()); });
   double first_sight = -1;
@@ -329,10 +329,10 @@ TEST_P(EnemyReaction, FirstShotComesAfterTheReactionTimeAndOthersFollow) {
   ASSERT_GE(first_sight, 0.0);
   ASSERT_GE(shots.size(), 3u);
   const double tolerance = 1.0 / 60 + w.engine.time().fixedDeltaTime;
-  EXPECT_GE(shots.front(), first_sight + spec.reactionSeconds - tolerance);
-  EXPECT_LE(shots.front(), first_sight + spec.reactionSeconds + 0.1);
+  EXPECT_GE(shots.front(), first_sight + tuning.reactionSeconds - tolerance);
+  EXPECT_LE(shots.front(), first_sight + tuning.reactionSeconds + 0.1);
   for (std::size_t i = 1; i < shots.size(); ++i)
-    EXPECT_GE(shots[i] - shots[i - 1], spec.fireInterval - tolerance);
+    EXPECT_GE(shots[i] - shots[i - 1], tuning.fireInterval - tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, EnemyReaction, ::testing::Values(0.3f, 1.2f));
@@ -340,12 +340,12 @@ INSTANTIATE_TEST_SUITE_P(Delays, EnemyReaction, ::testing::Values(0.3f, 1.2f));
 using EnemyTurn = EnemyWorld;
 
 TEST_F(EnemyTurn, FacesAPlayerBehindOnlyAfterTheTurnTakesAndShootsOnlyThen) {
-  EnemySpec spec = TestSpec();
-  spec.turnRateDegrees = 90;  // half a turn in 2 s
-  spec.reactionSeconds = 0.2f;
+  EnemySpec tuning = TestSpec();
+  tuning.turnRateDegrees = 90;  // half a turn in 2 s
+  tuning.reactionSeconds = 0.2f;
   const glm::vec3 player_feet{0.3f, 0, -10};
   AddPlayer(player_feet);
-  EnemyController& enemy = AddEnemy(spec, {0, 0, 0}, 0);
+  EnemyController& enemy = AddEnemy(tuning, {0, 0, 0}, 0);
   int shots = 0;
   enemy.AddShotListener([&](EnemyController&, bool) { ++shots; });
   w.Frames(1);
@@ -361,7 +361,7 @@ TEST_F(EnemyTurn, FacesAPlayerBehindOnlyAfterTheTurnTakesAndShootsOnlyThen) {
   EXPECT_GT(AngleTo(enemy.gameObject(), player_feet), 60.0f);
   EXPECT_EQ(shots, 0);
   // At most one fixed step's worth a frame (frames of 1/60 s hold at most one 0.02 s step).
-  EXPECT_LE(largest_turn, spec.turnRateDegrees * w.engine.time().fixedDeltaTime + 0.01f);
+  EXPECT_LE(largest_turn, tuning.turnRateDegrees * w.engine.time().fixedDeltaTime + 0.01f);
   w.Wait(1.3);
   EXPECT_LT(AngleTo(enemy.gameObject(), player_feet), 3.0f);
   EXPECT_GT(shots, 0);
@@ -413,9 +413,9 @@ struct ChanceCase {
 class EnemyHitChance : public ::testing::TestWithParam<ChanceCase> {};
 
 TEST_P(EnemyHitChance, IsTheAccuracyAtTenMetresFallingWithDistanceWithinBounds) {
-  EnemySpec spec;
-  spec.accuracy = 0.4f;
-  EXPECT_NEAR(EnemyController::HitChance(spec, GetParam().distance), GetParam().chance, 1e-5f);
+  EnemySpec tuning;
+  tuning.accuracy = 0.4f;
+  EXPECT_NEAR(EnemyController::HitChance(tuning, GetParam().distance), GetParam().chance, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, EnemyHitChance,
@@ -525,10 +525,10 @@ TEST_F(EnemyAlert, SpawnedEnemiesAreMarked) {
 using EnemyWalk = EnemyWorld;
 
 TEST_F(EnemyWalk, PatrolLoopsThroughItsPointsAtWalkingPaceOnTheGround) {
-  EnemySpec spec = TestSpec();
-  spec.walkSpeed = 2;
+  EnemySpec tuning = TestSpec();
+  tuning.walkSpeed = 2;
   const std::vector<glm::vec3> patrol{{4, 0, 0}, {4, 0, 4}, {0, 0, 4}};
-  EnemyController& enemy = AddEnemy(spec, {0, 0, 0}, 0, patrol);
+  EnemyController& enemy = AddEnemy(tuning, {0, 0, 0}, 0, patrol);
   std::vector<float> nearest(patrol.size(), 1e9f);
   std::vector<int> visits;
   glm::vec3 last = enemy.transform().position();
@@ -552,8 +552,8 @@ TEST_F(EnemyWalk, PatrolLoopsThroughItsPointsAtWalkingPaceOnTheGround) {
   // 12 m around the loop at 2 m/s: at least two rounds in 20 s, in order.
   ASSERT_GE(visits.size(), 6u);
   for (std::size_t i = 0; i < visits.size(); ++i) EXPECT_EQ(visits[i], static_cast<int>(i % patrol.size()));
-  EXPECT_LE(most_in_a_second, spec.walkSpeed + 0.05f);
-  EXPECT_GT(most_in_a_second, 0.9f * spec.walkSpeed);
+  EXPECT_LE(most_in_a_second, tuning.walkSpeed + 0.05f);
+  EXPECT_GT(most_in_a_second, 0.9f * tuning.walkSpeed);
 }
 
 struct GroundCase {
@@ -603,16 +603,16 @@ class EnemyChase : public EnemyWorld, public ::testing::WithParamInterface<Chase
 
 TEST_P(EnemyChase, ReachesThePlayerAlongTheGraphAndNeverThroughAWall) {
   const ChaseCase& c = GetParam();
-  EnemySpec spec = TestSpec();
-  spec.attackRange = 6;
-  spec.runSpeed = 4;
+  EnemySpec tuning = TestSpec();
+  tuning.attackRange = 6;
+  tuning.runSpeed = 4;
   const glm::vec3 player_feet{0, 0, 12};
   PlayerDouble& player = AddPlayer(player_feet);
   // A wall across the way, 12 m wide, 3 m high; the graph goes round its left end.
   const glm::vec3 wall_centre{0, 1.5f, 0};
   const glm::vec3 wall_size{12, 3, 0.6f};
   if (c.wall) AddWall(wall_centre, wall_size);
-  EnemyController& enemy = AddEnemy(spec, {0, 0, -12}, 0);
+  EnemyController& enemy = AddEnemy(tuning, {0, 0, -12}, 0);
   if (c.graph) {
     auto graph = std::make_shared<shooter::WaypointGraph>();
     graph->nodes = {{0, 0, -10}, {-8, 0, -3}, {-8, 0, 3}, {0, 0, 10}, {8, 0, -8}};
@@ -622,8 +622,8 @@ TEST_P(EnemyChase, ReachesThePlayerAlongTheGraphAndNeverThroughAWall) {
   w.Frames(1);
   enemy.Alert(player_feet);  // heard the player: it has to go and look
 
-  const float half_x = 0.5f * wall_size.x + spec.radius - 0.05f;
-  const float half_z = 0.5f * wall_size.z + spec.radius - 0.05f;
+  const float half_x = 0.5f * wall_size.x + tuning.radius - 0.05f;
+  const float half_z = 0.5f * wall_size.z + tuning.radius - 0.05f;
   while (w.engine.time().time < 25.0 && enemy.state() != State::Attack) {
     w.Frames(1);
     const glm::vec3 feet = enemy.transform().position();
@@ -637,7 +637,7 @@ TEST_P(EnemyChase, ReachesThePlayerAlongTheGraphAndNeverThroughAWall) {
   if (c.reaches) {
     EXPECT_EQ(enemy.state(), State::Attack);
     EXPECT_TRUE(enemy.playerVisible());
-    EXPECT_LE(distance, spec.attackRange + 1.0f);
+    EXPECT_LE(distance, tuning.attackRange + 1.0f);
     w.Wait(3.0);
     EXPECT_GT(enemy.shotsFired(), 0);
     EXPECT_EQ(player.hits.size(), static_cast<std::size_t>(enemy.shotsHit()));
@@ -655,13 +655,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnemyChase,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(EnemyWalk, KeepsOutOfThePlayersCapsule) {
-  EnemySpec spec = TestSpec();
-  spec.attackRange = 0.5f;  // closer than the capsules allow: it walks up and stops against the player
+  EnemySpec tuning = TestSpec();
+  tuning.attackRange = 0.5f;  // closer than the capsules allow: it walks up and stops against the player
   const glm::vec3 player_feet{0, 0, 6};
   AddPlayer(player_feet);
-  EnemyController& enemy = AddEnemy(spec, {0, 0, 0}, 0);
+  EnemyController& enemy = AddEnemy(tuning, {0, 0, 0}, 0);
   w.Wait(6.0);
-  EXPECT_GE(glm::distance(enemy.transform().position(), player_feet), 2 * spec.radius - 0.05f);
+  EXPECT_GE(glm::distance(enemy.transform().position(), player_feet), 2 * tuning.radius - 0.05f);
   EXPECT_LT(glm::distance(enemy.transform().position(), player_feet), 1.5f);
 }
 

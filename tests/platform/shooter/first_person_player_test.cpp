@@ -53,7 +53,7 @@ class Player : public ::testing::Test {
   Player() { level.AddGround(); }
 
   FirstPersonPlayer& Spawn(float yaw = 0.0f) {
-    object = &level.w.engine.Spawn(shooter::PlayerBlueprint(spec, {0, 0.05f, 0}, yaw));
+    object = &level.w.engine.Spawn(shooter::PlayerBlueprint(tuning, {0, 0.05f, 0}, yaw));
     player = object->GetComponent<FirstPersonPlayer>();
     input = object->GetComponent<shooter::PlayerInput>();
     player->SetHooks(&hooks);
@@ -77,7 +77,7 @@ class Player : public ::testing::Test {
   }
 
   shooter_test::WalkLevel level;
-  shooter::PlayerSpec spec;
+  shooter::PlayerSpec tuning;
   RecordingHooks hooks;
   engine::GameObject* object = nullptr;
   FirstPersonPlayer* player = nullptr;
@@ -143,8 +143,8 @@ TEST_F(Player, AHookThatIsAGoneComponentIsNoLongerCalled) {
 
 TEST_F(Player, HitPointsFollowTheMaximumTheHealthFactorAndHealing) {
   Spawn();
-  EXPECT_EQ(player->maxHitPoints(), spec.hitPoints);
-  EXPECT_EQ(player->hitPoints(), spec.hitPoints);
+  EXPECT_EQ(player->maxHitPoints(), tuning.hitPoints);
+  EXPECT_EQ(player->hitPoints(), tuning.hitPoints);
   player->ApplyHealthFactor(1.5f);
   EXPECT_EQ(player->maxHitPoints(), 150.0f);
   EXPECT_EQ(player->hitPoints(), 150.0f);
@@ -228,7 +228,7 @@ TEST_P(DrivenWalk, MovesThePlayerTheWayItFacesAtItsSpeed) {
   const glm::vec3 from = player->position();
   Frames(50);  // one second
   const glm::vec3 moved = player->position() - from;
-  EXPECT_NEAR(glm::length(moved), c.sprint ? spec.sprintSpeed : spec.walkSpeed, 0.01f);
+  EXPECT_NEAR(glm::length(moved), c.sprint ? tuning.sprintSpeed : tuning.walkSpeed, 0.01f);
   EXPECT_GT(glm::dot(glm::normalize(moved), c.direction), 0.9999f);
   EXPECT_TRUE(player->grounded());
 }
@@ -269,7 +269,7 @@ TEST_P(JumpPress, IsKeptForTheNextFixedStepAndJumpsOnce) {
     peak = std::max(peak, player->position().y);
   }
   EXPECT_EQ(takeoffs, 1);
-  EXPECT_GT(peak - floor, 0.9f * spec.jumpHeight);
+  EXPECT_GT(peak - floor, 0.9f * tuning.jumpHeight);
   EXPECT_TRUE(player->grounded());
 }
 
@@ -298,7 +298,7 @@ TEST_F(Player, TheBodyIsHitByEnemySightButNotByItsOwnShots) {
       level.world->Raycast(origin, {0, 0, 1}, 10.0f, physics::DefaultFilter(physics::kRay)).has_value());
   EXPECT_TRUE(object->CompareTag("Player"));
   EXPECT_NEAR(object->Find(FirstPersonPlayer::kCameraName)->transform().position().y - player->position().y,
-              spec.eyeHeight, 1e-4f);
+              tuning.eyeHeight, 1e-4f);
 }
 
 struct SlowMotionCase {

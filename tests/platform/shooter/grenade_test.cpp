@@ -28,7 +28,7 @@ using shooting_range::Range;
 
 constexpr glm::vec3 kCentre{0.0f, 1.0f, 0.0f};
 
-shooter::GrenadeSpec Spec() {
+shooter::GrenadeSpec Grenade() {
   return {.fuseSeconds = 1.0f,
           .throwSpeed = 4.0f,
           .radius = 6.0f,
@@ -63,7 +63,7 @@ TEST_P(BlastByDistance, FallsOffLinearlyFromTheCentreToNothingAtTheRadius) {
   Range range;
   Dummy& target = Target(range, kCentre + glm::vec3(c.distance, 0, 0));
   range.w.Frames(1);
-  const shooter::Explosion blast = shooter::Blast(*range.physics, kCentre, Spec(), range.player);
+  const shooter::Explosion blast = shooter::Blast(*range.physics, kCentre, Grenade(), range.player);
   ASSERT_EQ(target.taken.size(), c.damage ? 1u : 0u);
   EXPECT_EQ(blast.damaged, c.damage ? 1 : 0);
   EXPECT_EQ(blast.position, kCentre);
@@ -98,7 +98,7 @@ TEST_P(BlastCover, OnlyLevelGeometryBetweenTheBlastAndATargetShieldsIt) {
   Dummy& target = Target(range, kCentre + glm::vec3(4, 0, 0));
   if (c.at) range.Spawn("Cover", *c.at, {shooting_range::Box(c.size, c.group)});
   range.w.Frames(1);
-  shooter::Blast(*range.physics, kCentre, Spec(), range.player);
+  shooter::Blast(*range.physics, kCentre, Grenade(), range.player);
   EXPECT_EQ(target.taken.size(), c.damaged ? 1u : 0u);
 }
 
@@ -120,7 +120,7 @@ TEST(Blast, ABodyWithSeveralCollidersIsDamagedOnceAtItsNearestShape) {
       {engine::Blueprint{
           .name = "Head", .position = {0, 1.6f, 0}, .components = {shooting_range::Ball(0.15f)}}});
   range.w.Frames(1);
-  const shooter::Explosion blast = shooter::Blast(*range.physics, kCentre, Spec(), range.player);
+  const shooter::Explosion blast = shooter::Blast(*range.physics, kCentre, Grenade(), range.player);
   const auto& taken = enemy.GetComponent<Dummy>()->taken;
   ASSERT_EQ(taken.size(), 1u);
   EXPECT_EQ(blast.damaged, 1);
@@ -133,7 +133,7 @@ TEST(Blast, ACrateOfLevelGeometryIsNotShieldedByItsOwnShape) {
   auto& crate = range.Spawn("Crate", kCentre + glm::vec3(3, 0, 0),
                             {shooting_range::WithDummy(40), shooting_range::Box({1, 1, 1})});
   range.w.Frames(1);
-  const shooter::Explosion blast = shooter::Blast(*range.physics, kCentre, Spec(), range.player);
+  const shooter::Explosion blast = shooter::Blast(*range.physics, kCentre, Grenade(), range.player);
   const Dummy& hit_points = *crate.GetComponent<Dummy>();
   ASSERT_EQ(hit_points.taken.size(), 1u);
   EXPECT_NEAR(hit_points.taken[0].amount, 50.0f, 1e-3f);
@@ -145,9 +145,9 @@ TEST(Grenade, ExplodesWhereItLiesAfterItsFuseAndIsGone) {
   range.Wall({0, -0.5f, 0}, {40, 1, 40});  // the ground
   Dummy& body = range.Body({2, 0, 0}, 1000);
   std::vector<shooter::Explosion> heard;
-  const shooter::GrenadeSpec spec = Spec();
+  const shooter::GrenadeSpec tuning = Grenade();
   engine::GameObject& grenade = range.w.engine.Spawn(shooter::GrenadeBlueprint(
-      spec, {0, spec.bodyRadius, 0}, range.player, [&](const shooter::Explosion& e) { heard.push_back(e); }));
+      tuning, {0, tuning.bodyRadius, 0}, range.player, [&](const shooter::Explosion& e) { heard.push_back(e); }));
   const engine::Ref<engine::GameObject> alive(grenade);
   ASSERT_NE(grenade.GetComponent<physics::Rigidbody>(), nullptr);
   ASSERT_NE(grenade.GetComponent<physics::SphereCollider>(), nullptr);
@@ -159,7 +159,7 @@ TEST(Grenade, ExplodesWhereItLiesAfterItsFuseAndIsGone) {
   EXPECT_FALSE(alive) << "the grenade is gone after the blast";
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_NEAR(heard[0].time, 1.0, 1.0 / 60 + 1e-6);
-  EXPECT_LT(glm::distance(heard[0].position, glm::vec3(0, spec.bodyRadius, 0)), 0.1f);
+  EXPECT_LT(glm::distance(heard[0].position, glm::vec3(0, tuning.bodyRadius, 0)), 0.1f);
   ASSERT_EQ(body.taken.size(), 1u);
   const float distance = glm::distance(heard[0].position, glm::vec3(2, 0.9f, 0));
   EXPECT_NEAR(body.taken[0].amount, 100.0f * (1.0f - distance / 6.0f), 1e-3f);
@@ -168,7 +168,7 @@ TEST(Grenade, ExplodesWhereItLiesAfterItsFuseAndIsGone) {
 
 TEST(Grenade, ThePlayerThrowsOneAtATimeAlongTheViewWhileGrenadesLast) {
   Range range({shooting_range::Gun(2, "Pistol"), GrenadeSlot()});
-  range.weapons->grenade = Spec();
+  range.weapons->grenade = Grenade();
   range.weapons->SetGrenades(2);
   range.Wall({0, -0.5f, 0}, {40, 1, 40});
   Dummy& enemy = range.Body({0, 0, 4}, 10);

@@ -101,7 +101,7 @@ struct Range {
     eye->transform().localPosition = {0.0f, kEyeHeight, 0.0f};
     weapons = &player->AddComponent<shooter::WeaponManager>();
     weapons->SetWeapons(std::move(specs));
-    for (const auto& weapon : weapons->weapons()) weapons->SetOwned(weapon.spec.slot, true);
+    for (const auto& weapon : weapons->weapons()) weapons->SetOwned(weapon.tuning.slot, true);
   }
 
   engine::GameObject& Spawn(std::string name, glm::vec3 position,

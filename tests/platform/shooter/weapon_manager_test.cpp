@@ -208,7 +208,7 @@ std::vector<WeaponSpec> AllWeapons(std::vector<int> slots = {1, 2, 3, 4, 5, 6, 7
 
 void OwnOnly(shooter::WeaponManager& weapons, const std::set<int>& owned) {
   for (const auto& weapon : weapons.weapons())
-    weapons.SetOwned(weapon.spec.slot, owned.contains(weapon.spec.slot));
+    weapons.SetOwned(weapon.tuning.slot, owned.contains(weapon.tuning.slot));
 }
 
 struct NextCase {

@@ -78,7 +78,7 @@ class WeaponReload : public testing::TestWithParam<ReloadCase> {};
 TEST_P(WeaponReload, MovesWhatTheClipLacksAsFarAsTheSpareGoes) {
   const ReloadCase& c = GetParam();
   shooter::Weapon weapon{
-      .spec = {.slot = 4, .name = "Rifle", .clipSize = c.clipSize}, .clip = c.clip, .spare = c.spare};
+      .tuning = {.slot = 4, .name = "Rifle", .clipSize = c.clipSize}, .clip = c.clip, .spare = c.spare};
   EXPECT_EQ(weapon.RoundsToReload(), c.moved);
   EXPECT_EQ(weapon.Reload(), c.moved);
   EXPECT_EQ(weapon.clip, c.clipAfter);
