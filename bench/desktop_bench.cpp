@@ -51,6 +51,19 @@ void Report(benchmark::State& state, const FrameStats& stats) {
   state.counters["logic_share"] = m.frame > 0 ? m.logic / m.frame : 0;
 }
 
+// Plays a bare engine in the window, warms up, then runs the measured frames.
+void StepAndReport(benchmark::State& state, DesktopApp& window, engine::Engine& game) {
+  window.Attach(
+      {.engine = &game, .ads = nullptr, .frame = [&game](double s, const std::function<void()>& draw) {
+         game.Simulate(s);
+         draw();
+         game.EndFrame();
+       }});
+  for (int i = 0; i < 10; ++i) window.Step(1.0 / 60);
+  for (auto _ : state) window.Step(1.0 / 60);
+  Report(state, window.stats());
+}
+
 void BM_EmptyCanvasFrame(benchmark::State& state) {
   auto window = OpenWindow(state);
   if (!window) return;
@@ -60,15 +73,7 @@ void BM_EmptyCanvasFrame(benchmark::State& state) {
   engine::Engine game(
       {.log = &log, .profile = profile.get(), .audio = &window->audio(), .device = device.services()});
   game.quality().vSyncCount = 0;
-  window->Attach(
-      {.engine = &game, .ads = nullptr, .frame = [&game](double s, const std::function<void()>& draw) {
-         game.Simulate(s);
-         draw();
-         game.EndFrame();
-       }});
-  for (int i = 0; i < 10; ++i) window->Step(1.0 / 60);
-  for (auto _ : state) window->Step(1.0 / 60);
-  Report(state, window->stats());
+  StepAndReport(state, *window, game);
   g_empty_frame = window->stats().Median().frame;
 }
 BENCHMARK(BM_EmptyCanvasFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -162,15 +167,7 @@ void BM_WorldFrame(benchmark::State& state) {
   game.quality().vSyncCount = 0;
   game.scenes().Register(0, "World", BuildWorld);
   game.LoadScene(0);
-  window->Attach(
-      {.engine = &game, .ads = nullptr, .frame = [&game](double s, const std::function<void()>& draw) {
-         game.Simulate(s);
-         draw();
-         game.EndFrame();
-       }});
-  for (int i = 0; i < 10; ++i) window->Step(1.0 / 60);
-  for (auto _ : state) window->Step(1.0 / 60);
-  Report(state, window->stats());
+  StepAndReport(state, *window, game);
   if (g_empty_frame > 0) state.counters["vs_empty_canvas"] = window->stats().Median().frame / g_empty_frame;
   state.counters["shapes"] = window->world()->lastFrame().shapes;
   state.counters["triangles"] = window->world()->lastFrame().triangles;

@@ -275,7 +275,7 @@ TEST_F(Motor, AJumpRisesItsFullHeightOffASlopeAndOverAKerb) {
     glm::vec3 start;
     glm::vec3 wish;
   } cases[] = {
-      {{3.0f, 2.5f, 0}, {}},                        // straight up off the slope
+      {{3.0f, 2.5f, 0}, {}},                          // straight up off the slope
       {{-0.4f, 0.2f, 0}, {-tuning.walkSpeed, 0, 0}},  // taking off just short of the kerb, rising over it
   };
   for (const auto& c : cases) {
@@ -386,8 +386,8 @@ TEST_F(Motor, ItsOwnObjectNeverBlocksIt) {
   MotorState s;
   s.feet = {0, 0.2f, 0};
   for (int i = 0; i < StepsIn(1.0f); ++i)
-    s = shooter::CharacterMotor::Move(*level.world, tuning, s, {.wishVelocity = {tuning.walkSpeed, 0, 0}}, kDt,
-                                      &body);
+    s = shooter::CharacterMotor::Move(*level.world, tuning, s, {.wishVelocity = {tuning.walkSpeed, 0, 0}},
+                                      kDt, &body);
   EXPECT_GT(s.feet.x, 3.0f);
 }
 

@@ -14,14 +14,7 @@
 
 namespace {
 
-// Table cases print as their names in test output.
-template <class Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+using shooting_range::PrintTo;  // table cases print as their names
 
 using shooting_range::Dummy;
 using shooting_range::Range;
@@ -146,8 +139,9 @@ TEST(Grenade, ExplodesWhereItLiesAfterItsFuseAndIsGone) {
   Dummy& body = range.Body({2, 0, 0}, 1000);
   std::vector<shooter::Explosion> heard;
   const shooter::GrenadeSpec tuning = Grenade();
-  engine::GameObject& grenade = range.w.engine.Spawn(shooter::GrenadeBlueprint(
-      tuning, {0, tuning.bodyRadius, 0}, range.player, [&](const shooter::Explosion& e) { heard.push_back(e); }));
+  engine::GameObject& grenade = range.w.engine.Spawn(
+      shooter::GrenadeBlueprint(tuning, {0, tuning.bodyRadius, 0}, range.player,
+                                [&](const shooter::Explosion& e) { heard.push_back(e); }));
   const engine::Ref<engine::GameObject> alive(grenade);
   ASSERT_NE(grenade.GetComponent<physics::Rigidbody>(), nullptr);
   ASSERT_NE(grenade.GetComponent<physics::SphereCollider>(), nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,16 @@
 #include "support/test_world.h"
 
 namespace shooting_range {
+
+// Table cases print as their names in test output (a test brings it in with a using-declaration beside its
+// cases, where the test framework looks for it).
+template <class Case>
+requires requires(const Case& c) {
+  c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // Hit points that remember every hit they took.
 class Dummy : public engine::Component, public shooter::Damageable {

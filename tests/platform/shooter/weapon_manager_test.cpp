@@ -16,14 +16,7 @@
 
 namespace {
 
-// Table cases print as their names in test output.
-template <class Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+using shooting_range::PrintTo;  // table cases print as their names
 
 using shooter::WeaponSpec;
 using shooting_range::Dummy;
