@@ -13,7 +13,9 @@ build:
 	cmake --build --preset release -j $(JOBS)
 
 # Every test: the optimised build (window tests under Xvfb, one at a time: windows that share a display take
-# the keyboard focus from each other), then ASan+UBSan, then TSan on the tests that cross threads.
+# the keyboard focus from each other), then ASan+UBSan (all but the window frontend, whose tests run in the
+# optimised build), then TSan on the tests that cross threads. Line tables only (-g1) and ASan at -O0 keep
+# the builds short on a small machine; stack traces still name files and lines.
 test: test-release test-asan test-tsan
 
 test-release: build
