@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 
 #include "platform/engine/device.h"
 #include "platform/store/profile_store.h"
@@ -404,6 +405,14 @@ void Engine::Step(double frame_seconds) {
 
 void Engine::Simulate(double frame_seconds) {
   time_.BeginFrame(frame_seconds);
+  // A hitch advances game time (and so the fixed steps) by the longest frame only: the catch-up stays
+  // bounded, and the time it leaves out is said, not lost silently.
+  if (frame_seconds > time_.maximumDeltaTime) {
+    char line[128];
+    std::snprintf(line, sizeof line, "Long frame of %.3f s: game time advanced %.3f s, %.3f s dropped",
+                  frame_seconds, time_.maximumDeltaTime, frame_seconds - time_.maximumDeltaTime);
+    log().Write(line);
+  }
 
   // 1. Scene load requested in the previous frame.
   if (pending_scene_) CarryOutSceneLoad();

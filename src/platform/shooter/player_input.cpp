@@ -17,6 +17,14 @@ const PlayerCommand& PlayerInput::current() {
   return command_;
 }
 
+void PlayerInput::OnEnable() {
+  engine().input().SetPointerCaptureWanted(true);
+}
+
+void PlayerInput::OnDisable() {
+  engine().input().SetPointerCaptureWanted(false);
+}
+
 PlayerCommand PlayerInput::FromInput(const engine::Input& input) const {
   PlayerCommand c;
   const auto axis = [&](engine::Key plus, engine::Key minus) {

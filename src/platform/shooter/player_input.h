@@ -39,6 +39,11 @@ class PlayerInput : public engine::Behaviour {
   // (a paused mission, a cutscene), an empty command.
   const PlayerCommand& current();
 
+  // While the player's input is live the game wants the mouse for looking around; the mission disables it
+  // (a pause, a dialog, a cutscene) and the pointer comes back.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   PlayerCommand FromInput(const engine::Input& input) const;
   std::function<PlayerCommand()> driver_;

@@ -2,11 +2,14 @@
 #include <cmath>
 #include <string>
 
+#include <SDL.h>
+
 #include "app/game_runtime.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_view.h"
 #include "platform/shooter/enemy_health.h"
 #include "platform/shooter/first_person_player.h"
+#include "platform/shooter/player_input.h"
 #include "window_fixture.h"
 
 namespace desktop_testing {
@@ -82,6 +85,29 @@ TEST_F(ArenaWindow, ThePlayersViewShowsSkyGroundAnEnemyWhereItStandsAndTheCrossh
   int bright = 0;
   for (int dx = 4; dx <= 30; ++dx) bright += Luma(shot.At(w / 2 + dx, h / 2)) > 200;
   EXPECT_GE(bright, 5) << "the crosshair's right arm";
+}
+
+TEST_F(ArenaWindow, MouseMotionTurnsTheViewWhileThePlayersInputHasThePointer) {
+  engine::Engine& game = runtime->engine();
+  auto* player = game.FindObjectOfType<shooter::FirstPersonPlayer>();
+  ASSERT_NE(player, nullptr);
+  Step();
+  ASSERT_TRUE(window->pointerCaptured()) << "a live player wants the mouse";
+  const float yaw = player->yaw(), pitch = player->pitch();
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = window->window().id();
+  e.motion.xrel = 100;  // right
+  e.motion.yrel = -50;  // away from the player: look up
+  Push(e);
+  Step();
+  const float sensitivity = shooter::ControlSettings{}.mouseSensitivity;
+  EXPECT_NEAR(player->yaw() - yaw, 100 * sensitivity, 1e-3);
+  EXPECT_NEAR(player->pitch() - pitch, 50 * sensitivity, 1e-3);
+
+  player->GetComponent<shooter::PlayerInput>()->SetEnabled(false);  // what a pause does
+  Step();
+  EXPECT_FALSE(window->pointerCaptured());
 }
 
 }  // namespace

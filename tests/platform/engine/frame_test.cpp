@@ -53,6 +53,11 @@ TEST(Time, DeltaTimeIsTheCappedFrameTimeScaled) {
   EXPECT_DOUBLE_EQ(w.engine.time().deltaTime, 0.5 / 3.0);
   EXPECT_DOUBLE_EQ(w.engine.time().realtimeSinceStartup, 1.0);
   EXPECT_DOUBLE_EQ(w.engine.time().time, 0.5 / 3.0);
+  EXPECT_TRUE(w.log.Contains("Long frame of 1.000 s: game time advanced 0.333 s, 0.667 s dropped"))
+      << "the dropped time is said";
+  w.log.Clear();
+  w.engine.Step(0.25);  // within the longest frame: nothing dropped, nothing said
+  EXPECT_TRUE(w.log.Last(10).empty());
 }
 
 struct JobCounter : engine::Behaviour {
