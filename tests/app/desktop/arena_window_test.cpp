@@ -23,13 +23,7 @@ struct ArenaWindow : WindowFixture {
     options.profile = ":memory:";
     options.quiet = true;
     options.arena = true;
-    runtime = std::make_unique<app::GameRuntime>(options, window->audio(), &window->video());
-    window->Attach({.engine = &runtime->engine(),
-                    .ads = &runtime->ads(),
-                    .frame = [this](double seconds, const std::function<void()>& draw) {
-                      runtime->Frame(seconds, true, draw);
-                    }});
-    runtime->Start();
+    runtime = StartGame(*window, options);
     Step();
     Step();
   }

@@ -24,13 +24,7 @@ struct GameWindow : WindowFixture {
     std::filesystem::remove_all(data_dir);
     options.data_dir = data_dir.string();
     options.quiet = true;
-    runtime = std::make_unique<app::GameRuntime>(options, window->audio(), &window->video());
-    window->Attach({.engine = &runtime->engine(),
-                    .ads = &runtime->ads(),
-                    .frame = [this](double seconds, const std::function<void()>& draw) {
-                      runtime->Frame(seconds, true, draw);
-                    }});
-    runtime->Start();
+    runtime = StartGame(*window, options);
   }
   void TearDown() override {
     runtime.reset();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/desktop_app.h"
+#include "app/game_runtime.h"
 
 namespace desktop_testing {
 
@@ -118,6 +119,19 @@ struct WindowFixture : ::testing::Test {
 
   std::unique_ptr<DesktopApp> window;
 };
+
+// The real game in the window, started (its first scene loads in the next frame) and settled after every
+// frame as a scripted run is, so that the ad network and analytics answer in step.
+inline std::unique_ptr<app::GameRuntime> StartGame(DesktopApp& window, const app::AppOptions& options) {
+  auto runtime = std::make_unique<app::GameRuntime>(options, window.audio(), &window.video());
+  window.Attach({.engine = &runtime->engine(),
+                 .ads = &runtime->ads(),
+                 .frame = [game = runtime.get()](double seconds, const std::function<void()>& draw) {
+                   game->Frame(seconds, true, draw);
+                 }});
+  runtime->Start();
+  return runtime;
+}
 
 // --- reading screenshots
 inline bool Differ(std::array<std::uint8_t, 4> a, std::array<std::uint8_t, 4> b, int by = 24) {
