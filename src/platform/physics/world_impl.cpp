@@ -85,6 +85,9 @@ void PhysicsWorld::Impl::Create(engine::Engine& on) {
   broadphase->getOverlappingPairCache()->setInternalGhostPairCallback(ghostPairs.get());
   pairFilter = std::make_unique<PairFilter>(*this);
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
+  // Bullet refreshes the bounds of moving bodies each step; a static shape's bounds are refreshed here
+  // when it is moved (SyncCollider), not every step for the whole level.
+  world->setForceUpdateAllAabbs(false);
   appliedGravity = owner.gravity;
   world->setGravity(ToBullet(appliedGravity));
   step = on.time().fixedDeltaTime;
@@ -409,7 +412,7 @@ void PhysicsWorld::Impl::Sync(bool before_step) {
         collider.filter.mask != c.requested.mask)
       changed.push_back(&collider);
     else if (c.object)
-      SyncCollider(collider, !before_step);
+      SyncCollider(collider);
     else if (!c.body)
       MakeOwnObject(collider);  // its body went from a destructor
   }
@@ -448,7 +451,7 @@ void PhysicsWorld::Impl::SyncBody(Rigidbody& body, bool before_step) {
     world->updateSingleAabb(&bullet);
 }
 
-void PhysicsWorld::Impl::SyncCollider(Collider& collider, bool update_bounds) {
+void PhysicsWorld::Impl::SyncCollider(Collider& collider) {
   Collider::Impl& c = *collider.impl_;
   const glm::mat4 matrix = collider.transform().localToWorldMatrix();
   if (!SameScale(LossyScale(matrix), c.scale)) {
@@ -462,7 +465,7 @@ void PhysicsWorld::Impl::SyncCollider(Collider& collider, bool update_bounds) {
   c.position = position;
   c.rotation = rotation;
   c.object->setWorldTransform(ToBullet(position, rotation));
-  if (update_bounds) world->updateSingleAabb(c.object.get());
+  world->updateSingleAabb(c.object.get());
 }
 
 void PhysicsWorld::Impl::Step(double fixed_step) {

@@ -103,7 +103,7 @@ struct PhysicsWorld::Impl {
   void Rebuild(Rigidbody& body);
   void ApplySettings(Rigidbody& body);
   void SyncBody(Rigidbody& body, bool before_step);
-  void SyncCollider(Collider& collider, bool update_bounds);
+  void SyncCollider(Collider& collider);  // follows its transform; refreshes its bounds when it moved
   // The solid colliders of the body's object that are in this world, in component order.
   std::vector<Collider*> PartsOf(const Rigidbody& body) const;
   Rigidbody* BodyFor(const Collider& collider) const;
