@@ -2,19 +2,22 @@
 
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/shooter/clip_at_point.h"
 #include "platform/shooter/enemy_blueprint.h"
 #include "platform/shooter/enemy_controller.h"
 #include "platform/shooter/first_person_player.h"
 #include "platform/shooter/navigation.h"
 #include "platform/shooter/player_input.h"
 #include "platform/shooter/weapon_manager.h"
-#include "platform/render/camera.h"
 #include "profile/controls_manager.h"
 #include "scenes/shooter_tuning.h"
 
 namespace scenes {
 namespace {
+
+const engine::AudioClip kEnemyShot{"Enemy_shot", 0.35};
 
 engine::Blueprint BlockBlueprint(const Block& block) {
   engine::Blueprint b{.name = block.name, .position = block.centre, .euler = block.euler};
@@ -54,7 +57,9 @@ std::function<void(engine::GameObject&)> WeaponsOf(const LevelTable& table, engi
     weapons.Select(start);
     weapons.SetGrenades(grenades);
     // Enemies hear the player's shots.
-    weapons.onShotFired = [&engine](const glm::vec3& from) { shooter::EnemyController::HearNoise(engine, from); };
+    weapons.onShotFired = [&engine](const glm::vec3& from) {
+      shooter::EnemyController::HearNoise(engine, from);
+    };
   };
 }
 
@@ -63,7 +68,8 @@ std::function<void(engine::GameObject&)> WeaponsOf(const LevelTable& table, engi
 std::shared_ptr<const shooter::WaypointGraph> BuildGeometry(engine::Engine& engine, const LevelTable& table) {
   engine.CreateObject("PhysicsWorld").AddComponent<physics::PhysicsWorld>();
   engine::Blueprint level{.name = "Level"};
-  auto graph = std::make_shared<const shooter::WaypointGraph>(shooter::WaypointGraph{table.waypoints, table.paths});
+  auto graph =
+      std::make_shared<const shooter::WaypointGraph>(shooter::WaypointGraph{table.waypoints, table.paths});
   level.components.push_back(
       [graph](engine::GameObject& o) { o.AddComponent<shooter::Navigation>().graph = graph; });
   level.children.push_back(GroundBlueprint(table.groundSize));
@@ -98,8 +104,15 @@ void BuildLevel(engine::Engine& engine, const LevelTable& table) {
         patrol.push_back(table.waypoints[static_cast<std::size_t>(node)]);
     engine::Blueprint enemy = shooter::EnemyBlueprint(kSoldier, placed.feet, placed.yaw, patrol);
     enemy.name = "Enemy[" + std::to_string(i) + "]";
-    enemy.components.push_back(
-        [graph](engine::GameObject& o) { o.GetComponent<shooter::EnemyController>()->graph = graph; });
+    enemy.components.push_back([graph](engine::GameObject& o) {
+      auto* controller = o.GetComponent<shooter::EnemyController>();
+      controller->graph = graph;
+      // Every enemy shot is heard from where the enemy stands.
+      controller->AddShotListener([](shooter::EnemyController& shooter, bool) {
+        shooter::ClipAtPoint(shooter.engine(), kEnemyShot,
+                             shooter.transform().position() + glm::vec3(0, 1.4f, 0));
+      });
+    });
     enemies.children.push_back(std::move(enemy));
   }
   engine.Spawn(enemies);

@@ -36,6 +36,48 @@ void AddTone(std::vector<float>& out, int rate, double start, double seconds, do
   }
 }
 
+// Filtered noise with a quick attack and an exponential decay, from a fixed seed (the same clip always
+// sounds the same). `smoothing` from 0 (bright hiss) towards 1 (dull rumble).
+void AddNoise(std::vector<float>& out, int rate, double start, double seconds, double amplitude, double decay,
+              double smoothing, std::uint32_t seed) {
+  const auto first = static_cast<std::size_t>(start * rate);
+  const auto count = static_cast<std::size_t>(seconds * rate);
+  double low = 0;
+  for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const double white = static_cast<double>(seed >> 8) / static_cast<double>(1u << 24) * 2 - 1;
+    low = smoothing * low + (1 - smoothing) * white;
+    const double t = static_cast<double>(i) / rate;
+    const double attack = std::min(1.0, t / 0.002);
+    out[first + i] += static_cast<float>(amplitude * low * attack * std::exp(-decay * t));
+  }
+}
+
+std::vector<float> Gunshot(std::string_view name, int rate) {
+  std::vector<float> out(static_cast<std::size_t>(0.35 * rate));
+  if (name.find("swing") != std::string_view::npos) {
+    AddNoise(out, rate, 0, 0.25, 0.25, 12, 0.9, 7);
+    return out;
+  }
+  AddNoise(out, rate, 0, 0.35, 0.6, 18, 0.35, 11);
+  AddTone(out, rate, 0, 0.2, 70, 0.35, 20);
+  return out;
+}
+
+std::vector<float> Blast(int rate) {
+  std::vector<float> out(static_cast<std::size_t>(1.4 * rate));
+  AddNoise(out, rate, 0, 1.4, 1.0, 3.5, 0.96, 23);
+  AddTone(out, rate, 0, 0.8, 45, 0.6, 5);
+  return out;
+}
+
+std::vector<float> Reload(int rate) {
+  std::vector<float> out(static_cast<std::size_t>(0.5 * rate));
+  AddNoise(out, rate, 0, 0.05, 0.5, 60, 0.2, 3);
+  AddNoise(out, rate, 0.32, 0.06, 0.6, 50, 0.2, 5);
+  return out;
+}
+
 std::vector<float> Click(int rate) {
   std::vector<float> out(static_cast<std::size_t>(0.03 * rate));
   std::uint32_t noise = 22222;
@@ -102,6 +144,9 @@ std::vector<float> Blip(std::string_view name, int rate) {
 SoundKind KindOfClip(std::string_view clip_name) {
   const std::string name = Lower(clip_name);
   auto has = [&](std::string_view word) { return name.find(word) != std::string::npos; };
+  if (has("_shot") || has("_swing")) return SoundKind::Gunshot;
+  if (has("explosion")) return SoundKind::Blast;
+  if (has("_reload")) return SoundKind::Reload;
   if (has("click") || has("button")) return SoundKind::Click;
   if (has("music")) return SoundKind::Music;
   if (has("complete")) return SoundKind::Complete;
@@ -122,6 +167,12 @@ std::vector<float> Synthesize(std::string_view clip_name, int sample_rate) {
       return Jingle(sample_rate, {-2, -4, -7, -11}, 0.2, 0.7);
     case SoundKind::Chanchan:
       return Chanchan(sample_rate);
+    case SoundKind::Gunshot:
+      return Gunshot(Lower(clip_name), sample_rate);
+    case SoundKind::Blast:
+      return Blast(sample_rate);
+    case SoundKind::Reload:
+      return Reload(sample_rate);
     case SoundKind::Blip:
       break;
   }

@@ -12,6 +12,9 @@ enum class SoundKind {
   Complete,  // "complete": a rising jingle
   Fail,      // "fail": a falling jingle
   Chanchan,  // "chanchan": the two bright rings of coins paid out
+  Gunshot,   // "_shot", "_swing": a sharp crack of noise over a low thump (a knife's swing: a soft whoosh)
+  Blast,     // "explosion": a long rumble of low noise
+  Reload,    // "_reload": two mechanical clacks
   Blip,      // anything else: a short tone whose pitch follows the name
 };
 

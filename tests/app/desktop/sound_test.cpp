@@ -26,6 +26,11 @@ TEST(ToneSynth, AClipSoundsAfterItsName) {
       {"levelComplete", SoundKind::Complete},
       {"level_fail", SoundKind::Fail},
       {"chanchan", SoundKind::Chanchan},
+      {"AK47_shot", SoundKind::Gunshot},
+      {"Knife_swing", SoundKind::Gunshot},
+      {"grenade_explosion", SoundKind::Blast},
+      {"Pistol_reload", SoundKind::Reload},
+      {"empty_click", SoundKind::Click},
       {"coins", SoundKind::Blip},
       {"", SoundKind::Blip},
   };
@@ -34,7 +39,8 @@ TEST(ToneSynth, AClipSoundsAfterItsName) {
 
 TEST(ToneSynth, EverySoundIsAudibleWithinRangeAndMusicIsTheLongest) {
   std::size_t longest_other = 0;
-  for (const char* name : {"click", "levelComplete", "fail", "chanchan", "coins", "menu_music"}) {
+  for (const char* name : {"click", "levelComplete", "fail", "chanchan", "coins", "AK47_shot", "Knife_swing",
+                           "grenade_explosion", "M4_reload", "menu_music"}) {
     SCOPED_TRACE(name);
     const std::vector<float> s = Synthesize(name, kRate);
     ASSERT_FALSE(s.empty());
