@@ -36,6 +36,7 @@ std::unique_ptr<DesktopApp> OpenWindow(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   app::desktop::DesktopConfig config;
   config.pace = false;
+  config.holdInBackground = false;
   config.brandCardSeconds = 0.1;
   std::string error;
   auto window = DesktopApp::Open(config, error);

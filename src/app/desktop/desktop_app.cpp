@@ -296,6 +296,13 @@ bool DesktopApp::Iterate(std::optional<double> seconds, Screenshot* capture) {
   last_frame_start_ = start;
 
   if (!PumpOnce() || !game_.engine) return false;
+  if (config_.holdInBackground && background_) {
+    // Unseen, nothing moves: no enemy shoots a player who cannot see. The first frame back is an ordinary
+    // one.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    last_frame_start_ = -1;
+    return !quitRequested();
+  }
   ApplyVSync();
   ApplyFullScreen();
   const double logic_start = Now();

@@ -43,6 +43,10 @@ struct DesktopConfig {
   // Sleep so that the loop runs about 60 frames a second when swaps do not wait for the display (vertical
   // sync off, or a virtual display). Off for tests and benchmarks, which step as fast as they can.
   bool pace = true;
+  // While the window is minimised or behind another, the game does not run at all (a phone suspends an app
+  // sent to the background); the window waits for the player to come back. Off for scripts and tests, which
+  // step the game whatever the window manager does.
+  bool holdInBackground = true;
   double brandCardSeconds = 2.5;
 };
 

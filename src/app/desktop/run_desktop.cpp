@@ -17,6 +17,7 @@ int RunDesktop(const AppOptions& options) {
   desktop::DesktopConfig config;
   config.window = {.width = options.width, .height = options.height, .fullscreen = options.fullscreen};
   config.pace = !scripted;  // a script runs its frames as fast as they go
+  config.holdInBackground = !scripted;
   std::string error;
   auto window = desktop::DesktopApp::Open(config, error);
   if (!window) {

@@ -31,6 +31,19 @@ struct ArenaWindow : WindowFixture {
     runtime.reset();
     WindowFixture::TearDown();
   }
+  // As a player's window: the game holds still while the window is in the background.
+  app::desktop::DesktopConfig Config() const override {
+    app::desktop::DesktopConfig config = WindowFixture::Config();
+    config.holdInBackground = true;
+    return config;
+  }
+  void WindowEvent(SDL_WindowEventID what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = window->window().id();
+    e.window.event = static_cast<Uint8>(what);
+    Push(e);
+  }
 
   app::AppOptions options;
   std::unique_ptr<app::GameRuntime> runtime;
@@ -102,6 +115,23 @@ TEST_F(ArenaWindow, MouseMotionTurnsTheViewWhileThePlayersInputHasThePointer) {
   player->GetComponent<shooter::PlayerInput>()->SetEnabled(false);  // what a pause does
   Step();
   EXPECT_FALSE(window->pointerCaptured());
+}
+
+TEST_F(ArenaWindow, NothingMovesWhileTheWindowIsMinimisedOrBehindAnother) {
+  const engine::Time& time = runtime->engine().time();
+  Step();
+  const double running = time.time;
+  for (const SDL_WindowEventID away : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+    WindowEvent(away);
+    const double held = time.time;
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(time.time, held) << "no game time passes unseen";
+    WindowEvent(SDL_WINDOWEVENT_RESTORED);
+    WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Step();
+    EXPECT_GT(time.time, held) << "and the game goes on once the window is back";
+  }
+  EXPECT_GT(time.time, running);
 }
 
 }  // namespace

@@ -37,14 +37,20 @@ struct WindowFixture : ::testing::Test {
       GTEST_SKIP() << "no display: the window tests run under xvfb-run -a -s \"-screen 0 1280x720x24\"";
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     std::string error;
-    app::desktop::DesktopConfig config;
-    config.pace = false;
-    config.brandCardSeconds = 0.3;
-    window = DesktopApp::Open(config, error);
+    window = DesktopApp::Open(Config(), error);
     ASSERT_TRUE(window) << error;
     KeepGlDriverLoaded();
   }
   void TearDown() override { SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr); }
+
+  // Tests step as fast as they go and keep the game running whatever the window manager does with focus.
+  virtual app::desktop::DesktopConfig Config() const {
+    app::desktop::DesktopConfig config;
+    config.pace = false;
+    config.holdInBackground = false;
+    config.brandCardSeconds = 0.3;
+    return config;
+  }
 
   // --- what the player does, at points of the canvas
   void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
