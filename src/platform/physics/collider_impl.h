@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -14,6 +15,15 @@
 #include "platform/physics/colliders.h"
 
 namespace physics {
+
+// One object's local placement, as a collider's shape was last put by it.
+struct PlacementLink {
+  const engine::GameObject* object = nullptr;
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+  bool operator==(const PlacementLink&) const = default;
+};
 
 // What the world keeps of a collider while the collider is in it.
 struct Collider::Impl {
@@ -30,6 +40,9 @@ struct Collider::Impl {
   std::unique_ptr<btCollisionObject> object;
   glm::vec3 position{0.0f};  // where `object` was last put
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  // The local placement of its object and of every ancestor when `object` was last put: while none of them
+  // changes, the shape has not moved and the step need not place it again.
+  std::vector<PlacementLink> placedBy;
   Rigidbody* body = nullptr;  // the body it is a part of
   // A trigger volume: the colliders inside it after the last step, by instance id (creation order).
   std::map<std::uint64_t, engine::Ref<Collider>> inside;

@@ -451,8 +451,35 @@ void PhysicsWorld::Impl::SyncBody(Rigidbody& body, bool before_step) {
     world->updateSingleAabb(&bullet);
 }
 
+namespace {
+
+// Whether the object or any ancestor has moved (or the object changed parents) since `seen` was taken;
+// brings `seen` up to date.
+bool ChainMoved(const engine::Transform& transform, std::vector<PlacementLink>& seen) {
+  bool moved = false;
+  std::size_t depth = 0;
+  for (const engine::Transform* t = &transform; t; t = t->parent(), ++depth) {
+    const PlacementLink now{&t->gameObject(), t->localPosition, t->localRotation, t->localScale};
+    if (depth == seen.size()) {
+      seen.push_back(now);
+      moved = true;
+    } else if (!(seen[depth] == now)) {
+      seen[depth] = now;
+      moved = true;
+    }
+  }
+  if (seen.size() != depth) {
+    seen.resize(depth);
+    moved = true;
+  }
+  return moved;
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::SyncCollider(Collider& collider) {
   Collider::Impl& c = *collider.impl_;
+  if (!ChainMoved(collider.transform(), c.placedBy)) return;
   const glm::mat4 matrix = collider.transform().localToWorldMatrix();
   if (!SameScale(LossyScale(matrix), c.scale)) {
     FreeOwnObject(collider);

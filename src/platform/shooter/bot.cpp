@@ -40,8 +40,8 @@ PlayerCommand Bot::Think(engine::GameObject& player_object) {
   if (!player || player->dead()) return command;
   const float dt = static_cast<float>(engine_.time().deltaTime);
   const engine::GameObject* camera = player_object.Find(FirstPersonPlayer::kCameraName);
-  const glm::vec3 eyes =
-      camera ? camera->transform().position() : player->position() + glm::vec3(0, player->tuning.eyeHeight, 0);
+  const glm::vec3 eyes = camera ? camera->transform().position()
+                                : player->position() + glm::vec3(0, player->tuning.eyeHeight, 0);
   auto* weapons = player_object.GetComponent<WeaponManager>();
 
   CountEnemies();
@@ -78,11 +78,12 @@ void Bot::CountEnemies() {
   if (now - counted_at_ >= settings_.rollCall) {
     counted_at_ = now;
     enemies_.clear();
-    for (EnemyHealth* health : engine_.FindObjectsOfType<EnemyHealth>()) enemies_.emplace_back(&health->gameObject());
+    for (EnemyHealth* health : engine_.FindObjectsOfType<EnemyHealth>()) enemies_.emplace_back(health);
   }
   living_.clear();
-  for (const auto& enemy : enemies_)
-    if (enemy && enemy->activeInHierarchy() && Alive(*enemy)) living_.push_back(enemy.get());
+  for (const auto& health : enemies_)
+    if (health && health->gameObject().activeInHierarchy() && !health->dead())
+      living_.push_back(&health->gameObject());
 }
 
 void Bot::Fight(PlayerCommand& command, const FirstPersonPlayer& player, WeaponManager* weapons,

@@ -17,6 +17,7 @@ class GameObject;
 
 namespace shooter {
 
+class EnemyHealth;
 class FirstPersonPlayer;
 class WeaponManager;
 
@@ -65,8 +66,8 @@ class Bot {
   Settings settings_;
   void CountEnemies();
 
-  std::vector<engine::Ref<engine::GameObject>> enemies_;  // everyone with hit points, as last counted
-  std::vector<engine::GameObject*> living_;              // of those, alive this frame
+  std::vector<engine::Ref<EnemyHealth>> enemies_;  // everyone with hit points, as last counted
+  std::vector<engine::GameObject*> living_;        // of those, alive this frame
   double counted_at_ = -1e9;
   double looked_at_ = -1e9;
   std::shared_ptr<const WaypointGraph> graph_;

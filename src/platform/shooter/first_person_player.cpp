@@ -143,7 +143,8 @@ void FirstPersonPlayer::TakeFrameCommand() {
   const float turn = Finite(command_.yawDegrees) ? command_.yawDegrees : 0.0f;
   float tilt = Finite(command_.pitchDegrees) ? command_.pitchDegrees : 0.0f;
   // The weapons' kick since the last frame lifts the view.
-  if (auto* weapons = GetComponent<WeaponManager>(); weapons && !dead_) tilt += weapons->TakeRecoil();
+  if (!weapons_) weapons_ = GetComponent<WeaponManager>();
+  if (weapons_ && !dead_) tilt += weapons_->TakeRecoil();
   if (turn != 0.0f || tilt != 0.0f) {
     yaw_ = WrapDegrees(yaw_ + turn);
     pitch_ = ClampPitch(pitch_ + tilt);

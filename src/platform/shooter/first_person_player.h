@@ -23,6 +23,7 @@ class GameObject;
 namespace shooter {
 
 class PlayerInput;
+class WeaponManager;
 
 // The player on the mission: reads its PlayerInput each frame, turns (yaw on this object, pitch on the
 // child "FirstPersonCamera"), walks with the character motor each fixed step, and keeps the hit points. It
@@ -108,6 +109,7 @@ class FirstPersonPlayer : public engine::Behaviour, public Damageable {
   bool hooks_are_component_ = false;
   bool heading_taken_ = false;
   engine::Ref<PlayerInput> input_;
+  engine::Ref<WeaponManager> weapons_;  // looked up when first needed (it may be added after the player)
   engine::Ref<engine::GameObject> camera_;
 
   PlayerCommand command_;
