@@ -36,8 +36,8 @@ void BM_ArenaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ArenaFrame)->Arg(0)->Arg(50);
 
-// A bot fight of up to three minutes of game time, played headless: the counter is game seconds per second
-// of wall time (the multiple of real time).
+// Bot fights played headless, one after another, about three minutes of game time in all: the counter is
+// game seconds per second of wall time (the multiple of real time).
 void BM_BotFight(benchmark::State& state) {
   double game_seconds = 0, wall_seconds = 0;
   for (auto _ : state) {
@@ -51,6 +51,6 @@ void BM_BotFight(benchmark::State& state) {
   state.counters["times_real_time"] = game_seconds / wall_seconds;
   state.counters["game_seconds"] = game_seconds / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BotFight)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BotFight)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
