@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/app_options.h"
 #include "app/console.h"
 #include "platform/adsdk/simulated_ad_network.h"
 
@@ -55,13 +56,15 @@ void AddAdCommands(Console& console, adsdk::SimulatedAdNetwork& network) {
         if (a.size() == 3 && a[1] == "fill" && ParseNumber(a[2], value) && network.SetFillRate(value)) {
           out << "ads fill " << a[2] << "\n";
         } else if (a.size() == 3 && a[1] == "latency" && ParseNumber(a[2], value) &&
-                   network.SetLatency(value)) {
+                   value <= kMaxAdLatencySeconds && network.SetLatency(value)) {
           out << "ads latency " << a[2] << "\n";
         } else if (a.size() == 3 && a[1] == "answer" && adsdk::ParseAnswerMode(a[2])) {
           network.SetAnswerMode(*adsdk::ParseAnswerMode(a[2]));
           out << "ads answer " << a[2] << "\n";
         } else {
-          out << "error: usage: ads fill RATE (0 to 1) | ads answer watch|close|ask | ads latency SECONDS\n";
+          out << "error: usage: ads fill RATE (0 to 1) | ads answer watch|close|ask | ads latency SECONDS (0 "
+                 "to "
+              << kMaxAdLatencySeconds << ")\n";
         }
       });
 }

@@ -20,8 +20,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
   std::string answer;
   auto* fill_opt =
       cli.add_option("--ads-fill", fill, "Share of ad loads that fill (0 to 1)")->check(CLI::Range(0.0, 1.0));
-  auto* latency_opt =
-      cli.add_option("--ads-latency", latency, "Seconds an ad load takes")->check(CLI::Range(0.0, 3600.0));
+  auto* latency_opt = cli.add_option("--ads-latency", latency, "Seconds an ad load takes")
+                          ->check(CLI::Range(0.0, kMaxAdLatencySeconds));
   auto* answer_opt = cli.add_option("--ads-answer", answer, "How shown ads are answered: watch, close or ask")
                          ->check(CLI::IsMember({"watch", "close", "ask"}));
   cli.add_flag("--ads-always-ready", o.ads_always_ready,

@@ -6,6 +6,9 @@
 
 namespace app {
 
+// The longest ad load the simulated network may be set to take (the option and the console agree).
+inline constexpr double kMaxAdLatencySeconds = 3600.0;
+
 struct AppOptions {
   bool headless = false;
   std::string script;      // commands from this file, then exit

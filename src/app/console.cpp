@@ -283,11 +283,15 @@ void Console::Clock(const Args& args, std::ostream& out) {
     clock.Set(*when);
   } else if (args.size() == 3 && args[1] == "advance") {
     double seconds = 0;
-    if (!ParseDouble(args[2], seconds) || std::fabs(seconds) > 1e11) {
+    if (!ParseDouble(args[2], seconds)) {
       out << "error: usage: clock advance SECONDS\n";
       return;
     }
-    clock.Advance(seconds);
+    if (!clock.Advance(seconds)) {
+      out << "error: clock advance " << args[2] << " would leave the years 1 to 9999 (the clock stays at "
+          << clock.Now().ToIso() << ")\n";
+      return;
+    }
   } else if (args.size() != 1) {
     out << "error: usage: clock [set YYYY-MM-DDTHH:MM:SS | advance SECONDS]\n";
     return;

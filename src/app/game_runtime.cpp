@@ -1,5 +1,6 @@
 #include "app/game_runtime.h"
 
+#include <iostream>
 #include <system_error>
 
 #include "ads/ad_mob_manager.h"
@@ -40,7 +41,8 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
     : log_(4096, !options.quiet),
       data_dir_(PrepareDataDir(options, log_)),
       device_(log_),
-      links_(log_),
+      system_links_(log_),
+      console_links_(std::cout),
       ads_(AdSettings(options)),
       arena_(options.arena) {
   std::string profile_path = options.profile;
@@ -48,7 +50,9 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
     profile_path = data_dir_.empty() ? ":memory:" : (data_dir_ / "profile.sqlite3").string();
   profile_ = store::ProfileStore::Open(profile_path, log_);
 
-  engine::DeviceServices device{&device_, &device_, &links_, video ? video : &device_, &device_, &device_};
+  engine::LinkOpener* links =
+      options.headless ? static_cast<engine::LinkOpener*>(&console_links_) : &system_links_;
+  engine::DeviceServices device{&device_, &device_, links, video ? video : &device_, &device_, &device_};
   engine_ = std::make_unique<engine::Engine>(
       engine::EngineServices{.log = &log_, .profile = profile_.get(), .audio = &audio, .device = device});
   engine_->random().Seed(options.seed);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app_options.h"
+#include "app/console_link_opener.h"
 #include "platform/adsdk/simulated_ad_network.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/engine/engine.h"
@@ -43,7 +44,8 @@ class GameRuntime {
   std::filesystem::path data_dir_;
   std::unique_ptr<store::ProfileStore> profile_;
   engine::ConsoleDevice device_;
-  engine::SystemLinkOpener links_;
+  engine::SystemLinkOpener system_links_;  // the window's: the system browser
+  ConsoleLinkOpener console_links_;        // the console's: prints the link
   adsdk::SimulatedAdNetwork ads_;
   std::unique_ptr<analytics::AnalyticsService> analytics_;
   std::unique_ptr<engine::Engine> engine_;

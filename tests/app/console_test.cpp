@@ -136,6 +136,11 @@ TEST_F(ConsoleFixture, ProfileClockSceneAndLogAnswer) {
   EXPECT_EQ(Run("profile"), "Coming_From_GP = \"Yes\"\nXP = 120\nsavedVolume = 0.3\n");
   EXPECT_EQ(Run("clock set 2026-03-01T08:00:00"), "clock 2026-03-01T08:00:00\n");
   EXPECT_EQ(Run("clock advance 3600"), "clock 2026-03-01T09:00:00\n");
+  EXPECT_EQ(Run("clock set 9999-12-31T23:00:00"), "clock 9999-12-31T23:00:00\n");
+  EXPECT_EQ(
+      Run("clock advance 7200"),
+      "error: clock advance 7200 would leave the years 1 to 9999 (the clock stays at 9999-12-31T23:00:00)\n");
+  EXPECT_EQ(Run("clock"), "clock 9999-12-31T23:00:00\n");
   EXPECT_EQ(Run("scene"), "Demo\n");
   w.log.Write("hello");
   EXPECT_EQ(Run("log 1"), "hello\n");

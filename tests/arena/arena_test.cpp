@@ -25,8 +25,8 @@ std::uint64_t WorldHash(engine::Engine& engine) {
     mix(&bodies, sizeof bodies);
   }
   for (auto* player : engine.FindObjectsOfType<shooter::FirstPersonPlayer>(true)) {
-    const float values[] = {player->hitPoints(), player->position().x, player->position().y, player->position().z,
-                            player->yaw(), player->pitch()};
+    const float values[] = {player->hitPoints(),  player->position().x, player->position().y,
+                            player->position().z, player->yaw(),        player->pitch()};
     mix(values, sizeof values);
   }
   for (auto* enemy : engine.FindObjectsOfType<shooter::EnemyHealth>(true)) {
@@ -60,6 +60,24 @@ TEST(Arena, TheBotWinsTheFightThroughThePlayersInput) {
   EXPECT_NE(world.find("enemies 0 alive of 3"), std::string::npos) << world;
 }
 
+TEST(AdCommands, TakeTheLatencyRangeOfTheCommandLine) {
+  ArenaGame game(1, /*arena=*/false);
+  EXPECT_EQ(game.Run("ads latency 3600"), "ads latency 3600\n");
+  EXPECT_EQ(game.Run("ads latency 3601").rfind("error: usage: ", 0), 0u);
+  EXPECT_EQ(game.Run("ads latency -1").rfind("error: usage: ", 0), 0u);
+  EXPECT_DOUBLE_EQ(game.runtime.ads().Settings().latency, 3600);
+}
+
+TEST(HeadlessLinks, ArePrintedInsteadOfOpeningABrowser) {
+  ArenaGame game(1, /*arena=*/false);
+  game.Run("wait 1");
+  testing::internal::CaptureStdout();
+  const std::string pressed = game.Run("press openPrivacyPolicy");
+  const std::string printed = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(pressed, "pressed openPrivacyPolicy\n");
+  EXPECT_EQ(printed.rfind("link https://", 0), 0u) << printed;
+}
+
 TEST(MissionCommands, AnswerAnErrorOutsideAMission) {
   ArenaGame game(1, /*arena=*/false);
   for (const char* line : {"world", "player", "look 90", "turn 10", "move 1 0 1", "jump", "fire", "reload",
@@ -69,8 +87,8 @@ TEST(MissionCommands, AnswerAnErrorOutsideAMission) {
 
 TEST(MissionCommands, RefuseBadArgumentsWithAnError) {
   ArenaGame game;
-  for (const char* line : {"look", "look north", "look 10 95", "turn", "move 2 0 1", "move 1 0 -1", "move 1 0",
-                           "fire 0", "fire 2.5", "weapon 8", "weapon 4", "bot -1", "bot 9999"})
+  for (const char* line : {"look", "look north", "look 10 95", "turn", "move 2 0 1", "move 1 0 -1",
+                           "move 1 0", "fire 0", "fire 2.5", "weapon 8", "weapon 4", "bot -1", "bot 9999"})
     EXPECT_EQ(game.Run(line).rfind("error: ", 0), 0u) << line;
 }
 

@@ -66,6 +66,30 @@ TEST_P(ConsoleScript, PlaysAsWritten) {
   }
 }
 
+TEST(Start, WithADisplayThatCannotBeReachedRunsTheConsoleInsteadOfAnUnseenWindow) {
+  if (!STEELDROP_HAS_WINDOW) GTEST_SKIP() << "this build of the game has no window frontend";
+  const fs::path work = fs::path(::testing::TempDir()) / "e2e-no-screen";
+  fs::remove_all(work);
+  fs::create_directories(work);
+  { std::ofstream(work / "script.txt") << "scene\nquit\n"; }
+  // No --headless and no --screenshot: the game tries the window first, as a player's start does.
+  const std::string command = std::string("env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:9999 '") +
+                              STEELDROP_BINARY + "' --quiet --profile :memory: --script '" +
+                              (work / "script.txt").string() + "' --screenshot '" +
+                              (work / "shot.png").string() + "' 2>&1";
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::array<char, 4096> buf{};
+  std::size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  EXPECT_NE(out.find("no window ("), std::string::npos) << out;
+  EXPECT_NE(out.find("running the console instead"), std::string::npos) << out;
+  EXPECT_NE(out.find("> scene\nMainMenu\n"), std::string::npos) << "the console answered `scene`:\n" << out;
+}
+
 INSTANTIATE_TEST_SUITE_P(E2E, ConsoleScript, ::testing::ValuesIn(Scripts()), [](const auto& info) {
   std::string name = fs::path(info.param).stem().string();
   for (char& c : name)

@@ -1,5 +1,6 @@
 #include "app/desktop/desktop_window.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <SDL.h>
@@ -29,6 +30,16 @@ std::array<std::uint8_t, 4> Screenshot::At(int x, int y) const {
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowConfig& config, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("the video system did not start: ") + SDL_GetError();
+    return nullptr;
+  }
+  // A display that cannot be reached (a stale DISPLAY in a remote shell, a busy X server) makes SDL fall
+  // back to a driver with no screen, where the game would run unseen: only a real screen opens the window,
+  // unless SDL_VIDEODRIVER names the driver on purpose.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (driver != "x11" && driver != "wayland" && !(chosen && *chosen)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = "no screen to show it on (the video driver is '" + driver + "')";
     return nullptr;
   }
   std::unique_ptr<DesktopWindow> w(new DesktopWindow());

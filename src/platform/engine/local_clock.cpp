@@ -109,23 +109,40 @@ LocalClock::LocalClock(const Time& frame_clock) : frame_clock_(frame_clock) {
   Set(dt);
 }
 
+std::int64_t LocalClock::MinTicks() {
+  return DateTime{1, 1, 1, 0, 0, 0, 0}.ticks();
+}
+std::int64_t LocalClock::MaxTicks() {
+  return DateTime{9999, 12, 31, 23, 59, 59, kTicksPerSecond - 1}.ticks();
+}
+
 std::int64_t LocalClock::NowTicks() const {
+  // Summed in floating point, so that no stored base or run time can overflow; the clock stops at the end of
+  // year 9999 rather than run past it.
   const double elapsed = frame_clock_.realtimeSinceStartup - base_realtime_;
-  return base_ticks_ +
-         static_cast<std::int64_t>(std::llround(elapsed * static_cast<double>(kTicksPerSecond)));
+  const double now = static_cast<double>(base_ticks_) + elapsed * static_cast<double>(kTicksPerSecond);
+  if (!(now < static_cast<double>(MaxTicks()))) return MaxTicks();
+  if (now < static_cast<double>(MinTicks())) return MinTicks();
+  return static_cast<std::int64_t>(std::llround(now));
 }
 
-void LocalClock::Set(const DateTime& local_now) {
-  SetTicks(local_now.ticks());
+bool LocalClock::Set(const DateTime& local_now) {
+  if (local_now.year < 1 || local_now.year > 9999) return false;
+  return SetTicks(local_now.ticks());
 }
 
-void LocalClock::SetTicks(std::int64_t local_ticks) {
+bool LocalClock::SetTicks(std::int64_t local_ticks) {
+  if (local_ticks < MinTicks() || local_ticks > MaxTicks()) return false;
   base_ticks_ = local_ticks;
   base_realtime_ = frame_clock_.realtimeSinceStartup;
+  return true;
 }
 
-void LocalClock::Advance(double seconds) {
-  base_ticks_ += static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(kTicksPerSecond)));
+bool LocalClock::Advance(double seconds) {
+  if (!std::isfinite(seconds)) return false;
+  const double target = static_cast<double>(NowTicks()) + seconds * static_cast<double>(kTicksPerSecond);
+  if (target < static_cast<double>(MinTicks()) || target > static_cast<double>(MaxTicks())) return false;
+  return SetTicks(static_cast<std::int64_t>(std::llround(target)));
 }
 
 }  // namespace engine

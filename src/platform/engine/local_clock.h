@@ -26,7 +26,8 @@ struct DateTime {
 
 // The device's local clock. It starts at the system's local time and then runs with the frame clock's real
 // time, so headless runs (whose frames advance by a fixed step) see time pass exactly as far as they run.
-// Tests and the console set or move it.
+// Tests and the console set or move it. It stays within the years 1 to 9999, the dates the game writes and
+// reads back in four digits: a setting or a move that would leave them is refused.
 class LocalClock {
  public:
   explicit LocalClock(const Time& frame_clock);
@@ -36,9 +37,15 @@ class LocalClock {
   // Offset of local time from UTC, in minutes (taken from the system's time zone at start).
   int utcOffsetMinutes() const { return utc_offset_minutes_; }
 
-  void Set(const DateTime& local_now);
-  void SetTicks(std::int64_t local_ticks);
-  void Advance(double seconds);
+  // The first and last moments the clock can show.
+  static std::int64_t MinTicks();
+  static std::int64_t MaxTicks();
+
+  // False (and the clock unchanged) for a time outside the years 1 to 9999.
+  bool Set(const DateTime& local_now);
+  bool SetTicks(std::int64_t local_ticks);
+  // False (and the clock unchanged) when the move would leave the years 1 to 9999.
+  bool Advance(double seconds);
   void SetUtcOffsetMinutes(int minutes) { utc_offset_minutes_ = minutes; }
 
  private:

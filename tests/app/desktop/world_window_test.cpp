@@ -82,13 +82,6 @@ struct WorldScene {
 struct WorldWindow : WindowFixture {
   void SetUp() override {
     WindowFixture::SetUp();
-    // On a busy machine the X server now and then turns a connection away and SDL falls back to its
-    // offscreen driver, which draws but cannot hold the mouse: such a window is opened again.
-    for (int retry = 0; retry < 5 && window && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-         ++retry) {
-      window.reset();
-      WindowFixture::SetUp();
-    }
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(window->world()) << "the world painter did not start";
     profile = store::ProfileStore::Open(":memory:", log);

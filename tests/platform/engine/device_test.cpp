@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/device.h"
@@ -49,6 +51,31 @@ TEST(LocalClock, RunsWithTheFrameClockAndCanBeSetAndMoved) {
   EXPECT_EQ(w.engine.clock().Now().ToIso(), "2027-01-01T00:00:15");
   w.engine.clock().Advance(-86400);
   EXPECT_EQ(w.engine.clock().Now().ToIso(), "2026-12-31T00:00:15");
+}
+
+TEST(LocalClock, StaysWithinTheYearsOneToNineThousandNineHundredNinetyNine) {
+  TestWorld w;
+  engine::LocalClock& clock = w.engine.clock();
+  ASSERT_TRUE(clock.Set(engine::DateTime::ParseIso("9999-12-31T23:00:00").value()));
+  struct Move {
+    double seconds;
+    bool allowed;
+  };
+  for (const Move m : {Move{7200, false}, Move{3599, true}, Move{1e11, false}, Move{-1e18, false},
+                       Move{std::numeric_limits<double>::infinity(), false}}) {
+    const std::string before = clock.Now().ToIso();
+    EXPECT_EQ(clock.Advance(m.seconds), m.allowed) << m.seconds;
+    if (!m.allowed) {
+      EXPECT_EQ(clock.Now().ToIso(), before) << "a refused move leaves the clock";
+    }
+  }
+  EXPECT_EQ(clock.Now().ToIso(), "9999-12-31T23:59:59");
+  w.Wait(10);
+  EXPECT_EQ(clock.Now().ToIso(), "9999-12-31T23:59:59") << "the clock stops at the last moment it can show";
+  EXPECT_FALSE(clock.SetTicks(engine::LocalClock::MaxTicks() + 1));
+  ASSERT_TRUE(clock.Set(engine::DateTime{1, 1, 1}));
+  EXPECT_FALSE(clock.Advance(-1));
+  EXPECT_EQ(clock.Now().ToIso(), "0001-01-01T00:00:00");
 }
 
 TEST(DateTime, TicksCountFromYearOne) {
