@@ -123,6 +123,10 @@ void AdMobManager::Update() {
   if (isRewardedInterClosed.load(std::memory_order_relaxed)) DeliverRewardedInterstitialOutcome();
 }
 
+void AdMobManager::OnApplicationQuit() {
+  Update();
+}
+
 BannerStatus AdMobManager::GetBannerStatus() const {
   std::lock_guard lock(link_->mutex);
   return bannerStatus;

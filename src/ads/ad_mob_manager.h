@@ -51,6 +51,8 @@ class AdMobManager : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
+  // A reward earned in the last frame before the player quits is still paid (the quit is the last frame).
+  void OnApplicationQuit() override;
   void OnDestroy() override;
 
   void initializeAds(bool consent, std::function<void()> callBack = nullptr);

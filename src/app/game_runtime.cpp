@@ -94,6 +94,10 @@ void GameRuntime::Frame(double seconds, bool settle, const std::function<void()>
 void GameRuntime::Shutdown() {
   if (shut_down_) return;
   shut_down_ = true;
+  // What the ad network has already told (a video watched to its end just now) reaches the game before
+  // the quit notifications, so that a reward earned in the last frame is paid and saved.
+  ads_.WaitIdle();
+  engine_->mainThread().RunPending();
   engine_->ApplicationQuit();
   profile_->Commit();
 }

@@ -209,6 +209,19 @@ TEST(AdMobManagerRewarded, AnEarnedRewardIsPaidOnceFromTheNextUpdateWhichStartsT
   }
 }
 
+TEST(AdMobManagerRewarded, ARewardEarnedJustBeforeTheGameQuitsIsStillPaid) {
+  int paid = 0;
+  AdsWorld w({.latency = 0.1, .answer = AnswerMode::Ask});
+  w.Initialize(false);
+  NimboAdsManager::ShowRewardedAd([&] { ++paid; });
+  ASSERT_TRUE(w.network.AnswerWatch());
+  w.network.WaitIdle();
+  w.world.engine.ApplicationQuit();  // no frame comes after the video
+  EXPECT_EQ(paid, 1);
+  w.Frame();
+  EXPECT_EQ(paid, 1) << "and only once";
+}
+
 // Without a fresh load here, a failed load or an early close would leave no rewarded ad for the rest of the
 // run.
 TEST(AdMobManagerRewarded, AfterAFailedLoadOrAnEarlyCloseTheNextAskLoadsAFreshAd) {
