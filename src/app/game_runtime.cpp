@@ -48,6 +48,22 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
   std::string profile_path = options.profile;
   if (profile_path.empty())
     profile_path = data_dir_.empty() ? ":memory:" : (data_dir_ / "profile.sqlite3").string();
+  if (profile_path != ":memory:") {
+    std::string why;
+    switch (store::ProfileLock::Acquire(profile_path, profile_lock_, why)) {
+      case store::ProfileLock::Outcome::Taken:
+        break;
+      case store::ProfileLock::Outcome::InUse:
+        // Another copy plays on this profile: this one touches nothing of it (the frontend says so and
+        // stops).
+        in_use_by_ = profile_path;
+        profile_path = ":memory:";
+        break;
+      case store::ProfileLock::Outcome::Unavailable:
+        log_.Write("The profile cannot be locked against a second copy of the game (" + why + ")");
+        break;
+    }
+  }
   profile_ = store::ProfileStore::Open(profile_path, log_);
 
   engine::LinkOpener* links =

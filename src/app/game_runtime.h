@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/app_options.h"
 #include "app/console_link_opener.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/system_device.h"
+#include "platform/store/profile_lock.h"
 #include "platform/store/profile_store.h"
 
 namespace app {
@@ -24,6 +27,8 @@ class GameRuntime {
   ~GameRuntime();
 
   engine::Engine& engine() { return *engine_; }
+  // Another running copy of the game holds the profile: its path (this run then keeps nothing), else empty.
+  const std::string& profileInUseBy() const { return in_use_by_; }
   engine::Log& log() { return log_; }
   adsdk::SimulatedAdNetwork& ads() { return ads_; }
   analytics::AnalyticsService& analytics() { return *analytics_; }
@@ -42,6 +47,8 @@ class GameRuntime {
  private:
   engine::Log log_;
   std::filesystem::path data_dir_;
+  std::optional<store::ProfileLock> profile_lock_;
+  std::string in_use_by_;
   std::unique_ptr<store::ProfileStore> profile_;
   engine::ConsoleDevice device_;
   engine::SystemLinkOpener system_links_;  // the window's: the system browser

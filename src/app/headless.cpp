@@ -12,6 +12,11 @@
 
 namespace app {
 
+std::string InUseMessage(const GameRuntime& runtime) {
+  return "the profile " + runtime.profileInUseBy() +
+         " is in use by another running copy of Steel Drop; close that one first";
+}
+
 int RunHeadless(const AppOptions& options) {
   std::ifstream script;
   if (!options.script.empty()) {
@@ -23,6 +28,10 @@ int RunHeadless(const AppOptions& options) {
   }
   engine::SilentAudioOutput audio;
   GameRuntime runtime(options, audio);
+  if (!runtime.profileInUseBy().empty()) {
+    std::cerr << "steeldrop: " << InUseMessage(runtime) << "\n";
+    return 3;
+  }
   Console console(runtime.engine(), [&runtime] { runtime.Frame(Console::kFrameSeconds, true); });
   AddAdCommands(console, runtime.ads());
   AddMissionCommands(console, runtime.engine());

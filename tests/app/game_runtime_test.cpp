@@ -25,6 +25,31 @@ void RunToMenu(app::GameRuntime& runtime) {
     runtime.Frame(1.0 / 60, true);
 }
 
+TEST(GameRuntime, ASecondCopyOnTheSameProfileTouchesNothingOfIt) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "runtime-lock";
+  fs::remove_all(dir);
+  engine::SilentAudioOutput audio;
+  {
+    app::GameRuntime first(Headless(dir), audio);
+    EXPECT_TRUE(first.profileInUseBy().empty());
+    first.engine().profile().SetInt("XP", 500);
+    first.Frame(1.0 / 60, true);
+    {
+      app::GameRuntime second(Headless(dir), audio);
+      EXPECT_EQ(second.profileInUseBy(), (dir / "profile.sqlite3").string());
+      second.engine().profile().SetInt("XP", 7);  // kept in memory only
+      second.Frame(1.0 / 60, true);
+      app::AppOptions elsewhere = Headless(dir);
+      elsewhere.profile = ":memory:";
+      EXPECT_TRUE(app::GameRuntime(elsewhere, audio).profileInUseBy().empty()) << ":memory: is never locked";
+    }
+    EXPECT_EQ(first.engine().profile().GetInt("XP", 0), 500);
+  }
+  app::GameRuntime after(Headless(dir), audio);
+  EXPECT_TRUE(after.profileInUseBy().empty()) << "the lock goes with the copy that held it";
+  EXPECT_EQ(after.engine().profile().GetInt("XP", 0), 500) << "the second copy wrote nothing";
+}
+
 TEST(GameRuntime, StartsAtTheSplashAndKeepsTheProfileInTheDataFolder) {
   const fs::path dir = fs::path(::testing::TempDir()) / "runtime-data";
   fs::remove_all(dir);

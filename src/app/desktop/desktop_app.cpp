@@ -76,6 +76,10 @@ void DesktopApp::Attach(GameLink game) {
   if (!world_problem_.empty()) game_.engine->log().Write(world_problem_);
 }
 
+void DesktopApp::ShowMessage(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), window_->sdl());
+}
+
 bool DesktopApp::quitRequested() const {
   if (closed_) return true;
   const engine::AppLifetime* app = game_.engine ? game_.engine->device().app : nullptr;

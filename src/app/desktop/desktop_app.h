@@ -77,6 +77,8 @@ class DesktopApp {
   const SdlAudioOutput& sound() const { return audio_; }
 
   void Attach(GameLink game);
+  // A message box over the window that waits for the player's OK (a reason the game cannot start).
+  void ShowMessage(const std::string& title, const std::string& message);
 
   // Reads the window's events and hands them to the game's input (or to the ad on screen). False once the
   // window has been closed.

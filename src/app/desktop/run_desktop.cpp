@@ -36,6 +36,12 @@ int RunDesktop(const AppOptions& options) {
   }
 
   GameRuntime runtime(options, window->audio(), &window->video());
+  if (!runtime.profileInUseBy().empty()) {
+    const std::string message = InUseMessage(runtime);
+    std::cerr << "steeldrop: " << message << "\n";
+    if (!scripted) window->ShowMessage("Steel Drop", message);
+    return 3;
+  }
   // A scripted run waits for the ad network and analytics after each frame, as the console does, so that
   // it plays out the same way every time.
   window->Attach({.engine = &runtime.engine(),
