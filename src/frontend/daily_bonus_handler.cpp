@@ -57,7 +57,14 @@ void DailyBonusHandler::StoreStamp() {
 std::int64_t DailyBonusHandler::StoredLastTime() const {
   const std::int64_t current = GetCurrentTime();
   const std::string stored = engine().profile().GetString(P::LastTime, std::to_string(current));
-  if (auto seconds = ParseSeconds(stored)) return *seconds;
+  if (auto seconds = ParseSeconds(stored)) {
+    // A time the clock can never show (a damaged value) would lock the bonus for ages or overflow the sums.
+    if (*seconds >= 0 && *seconds <= engine::LocalClock::MaxTicks() / engine::kTicksPerSecond)
+      return *seconds;
+    engine().log().Write("Daily bonus: the stored LastTime " + stored +
+                         " is beyond the clock's years; counting from now");
+    return current;
+  }
   engine().log().Write("Daily bonus: the stored LastTime \"" + stored +
                        "\" is not a number; counting from now");
   return current;

@@ -5,6 +5,7 @@
 
 #include "frontend/round_trip_time.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/local_clock.h"
 #include "platform/store/profile_store.h"
 #include "profile/my_game_constants.h"
 
@@ -14,7 +15,17 @@ using P = ProfileLiterals;
 
 void DailyRewards::Start() {
   InitializeClock();
-  debugTime = engine().profile().GetInt(P::DebugTime, 0) * kTicksPerHour;
+  // The developer's shift of the calendar, in hours: one that would carry the calendar outside the clock's
+  // years (a damaged value) reads as no shift.
+  const std::int64_t hours = engine().profile().GetInt(P::DebugTime, 0);
+  const std::int64_t most = engine::LocalClock::MaxTicks() / kTicksPerHour;
+  if (hours < -most || hours > most) {
+    engine().log().Write(" The stored DebugTime " + std::to_string(hours) +
+                         " hours is beyond the clock's years; reads as 0.");
+    debugTime = 0;
+  } else {
+    debugTime = hours * kTicksPerHour;
+  }
   CheckRewards();
   onInitialize.Notify(false, "");
 }
@@ -38,6 +49,11 @@ void DailyRewards::ClockChanged() {
 void DailyRewards::CheckRewards() {
   auto& profile = engine().profile();
   lastReward = profile.GetInt(P::LastReward, 0);
+  if (lastReward < 0 || static_cast<std::size_t>(lastReward) > rewards.size()) {
+    engine().log().Write(" The stored LastReward " + std::to_string(lastReward) +
+                         " is no day of the calendar; reads as 0.");
+    lastReward = 0;
+  }
   const std::string stored = profile.GetString(P::LastRewardTime, "");
   if (stored.empty()) {
     availableReward = 1;

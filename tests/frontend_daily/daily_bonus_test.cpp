@@ -163,6 +163,25 @@ TEST_F(DailyBonus, ADamagedProfileNeitherStopsTheMenuNorLocksTheBonusAway) {
   EXPECT_EQ(profile.GetInt(P::LastOpened_Month, 0), 6) << "the collection wrote a real stamp";
 }
 
+class StoredLastTime : public DailyBonus, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StoredLastTime, BeyondTheClocksYearsCountsFromNowInsteadOfLockingTheBonus) {
+  auto& profile = *game.w.profile;
+  profile.SetInt(P::IsDefaultDateTimeSet, 1);
+  profile.SetString(P::LastTime, GetParam());
+  profile.SetString(P::FirstTimeReward, "Yes");
+  profile.SetInt(P::ShowRemainingTime, 1);
+  Start();
+  game.w.Wait(1.5);
+  EXPECT_TRUE(game.w.log.Contains(std::string("Daily bonus: the stored LastTime ") + GetParam() +
+                                  " is beyond the clock's years; counting from now"));
+  EXPECT_GT(bonus->RemainingTime, 0);
+  EXPECT_LE(bonus->RemainingTime, kGap) << "at most one interval to wait";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frontend, StoredLastTime,
+                         ::testing::Values("9223372036854775807", "-9223372036854775808", "999999999999999"));
+
 TEST_F(DailyBonus, TheCoinLabelOfThePanelShowsTheBalanceEachTimeThePanelOpens) {
   Start();
   game.w.profile->SetInt(MyGameConstants::XP, 40);

@@ -1,3 +1,4 @@
+#include <climits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -125,6 +126,36 @@ INSTANTIATE_TEST_SUITE_P(
             2, {"robot1", "robot2", "robot3", "robot4", "robot5"}, 0, nullptr, "You got New Character!"},
         PayoutCase{3, {}, 1000, nullptr, "You got 1000 Coins!"},
         PayoutCase{5, {}, 3000, nullptr, "You got 3000 Coins!"}));
+
+struct StoredExtreme {
+  const char* what;
+  int debugHours;
+  int lastReward;
+  const char* logLine;
+  int available;  // the day claimable after a claim 30 hours ago
+};
+
+TEST(CalendarStoredExtremes, ReadAsDefaultsWithALogLineAndLeaveADayToClaim) {
+  const StoredExtreme cases[] = {
+      {"DebugTime at the largest int", INT_MAX, 1,
+       " The stored DebugTime 2147483647 hours is beyond the clock's years; reads as 0.", 2},
+      {"DebugTime at the smallest int", INT_MIN, 1,
+       " The stored DebugTime -2147483648 hours is beyond the clock's years; reads as 0.", 2},
+      {"LastReward at the largest int", 0, INT_MAX,
+       " The stored LastReward 2147483647 is no day of the calendar; reads as 0.", 1},
+      {"LastReward below the first day", 0, -3,
+       " The stored LastReward -3 is no day of the calendar; reads as 0.", 1},
+  };
+  for (const StoredExtreme& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmallCalendar calendar(5);
+    StoreClaim(*calendar.w.profile, c.lastReward, 30);
+    calendar.w.profile->SetInt(P::DebugTime, c.debugHours);
+    calendar.Start();
+    EXPECT_TRUE(calendar.w.log.Contains(c.logLine));
+    EXPECT_EQ(calendar.rewards->availableReward, c.available);
+  }
+}
 
 TEST(CalendarPayoutTest, DaysBeyondTheFifthOfALongerCyclePayNothingButAreRecorded) {
   SmallCalendar calendar(7, /*withPanel=*/true);
