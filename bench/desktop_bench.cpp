@@ -52,6 +52,20 @@ void Report(benchmark::State& state, const FrameStats& stats) {
   state.counters["logic_share"] = m.frame > 0 ? m.logic / m.frame : 0;
 }
 
+// An engine on test doubles that plays in the window without vertical sync.
+struct BareGame {
+  explicit BareGame(DesktopApp& window)
+      : profile(store::ProfileStore::Open(":memory:", log)),
+        engine(
+            {.log = &log, .profile = profile.get(), .audio = &window.audio(), .device = device.services()}) {
+    engine.quality().vSyncCount = 0;
+  }
+  engine::Log log;
+  std::unique_ptr<store::ProfileStore> profile;
+  engine::RecordingDevice device;
+  engine::Engine engine;
+};
+
 // Plays a bare engine in the window, warms up, then runs the measured frames.
 void StepAndReport(benchmark::State& state, DesktopApp& window, engine::Engine& game) {
   window.Attach(
@@ -68,12 +82,8 @@ void StepAndReport(benchmark::State& state, DesktopApp& window, engine::Engine& 
 void BM_EmptyCanvasFrame(benchmark::State& state) {
   auto window = OpenWindow(state);
   if (!window) return;
-  engine::Log log;
-  auto profile = store::ProfileStore::Open(":memory:", log);
-  engine::RecordingDevice device;
-  engine::Engine game(
-      {.log = &log, .profile = profile.get(), .audio = &window->audio(), .device = device.services()});
-  game.quality().vSyncCount = 0;
+  BareGame bare(*window);
+  engine::Engine& game = bare.engine;
   StepAndReport(state, *window, game);
   g_empty_frame = window->stats().Median().frame;
 }
@@ -160,12 +170,8 @@ void BM_WorldFrame(benchmark::State& state) {
     state.SkipWithError("the world painter did not start");
     return;
   }
-  engine::Log log;
-  auto profile = store::ProfileStore::Open(":memory:", log);
-  engine::RecordingDevice device;
-  engine::Engine game(
-      {.log = &log, .profile = profile.get(), .audio = &window->audio(), .device = device.services()});
-  game.quality().vSyncCount = 0;
+  BareGame bare(*window);
+  engine::Engine& game = bare.engine;
   game.scenes().Register(0, "World", BuildWorld);
   game.LoadScene(0);
   StepAndReport(state, *window, game);

@@ -62,14 +62,15 @@ class MissionCommands {
   // Each command's handler holds `self` (this), so the commands live as long as the console.
   static void Add(const std::shared_ptr<MissionCommands>& self) {
     const auto Define = [&self](const char* name, const char* usage, Handler handler) {
-      self->console_.AddCommand(name, usage, [self, name, handler](const Console::Args& args, std::ostream& out) {
-        std::optional<Mission> mission = FindMission(self->engine_);
-        if (!mission) {
-          out << "error: " << name << " needs a mission, and none is running\n";
-          return;
-        }
-        (self.get()->*handler)(args, *mission, out);
-      });
+      self->console_.AddCommand(name, usage,
+                                [self, name, handler](const Console::Args& args, std::ostream& out) {
+                                  std::optional<Mission> mission = FindMission(self->engine_);
+                                  if (!mission) {
+                                    out << "error: " << name << " needs a mission, and none is running\n";
+                                    return;
+                                  }
+                                  (self.get()->*handler)(args, *mission, out);
+                                });
     };
     Define("world", "world                   what the player sees ahead: enemies, pickups, objectives",
            &MissionCommands::World);
@@ -91,7 +92,6 @@ class MissionCommands {
   }
 
  private:
-
   // Runs frames with `next` giving the player's command for each, until `done` says so or `frames` have run.
   // The player's own input (keyboard and mouse) is set aside meanwhile, and comes back afterwards.
   long Drive(Mission& m, long frames, const std::function<PlayerCommand(long frame)>& next,
@@ -117,6 +117,7 @@ class MissionCommands {
       std::string text;
     };
     std::vector<Line> lines;
+    int alive = 0;
     const glm::vec3 eyes = m.player->position() + glm::vec3(0, m.player->tuning.eyeHeight, 0);
     for (shooter::EnemyHealth* health : engine_.FindObjectsOfType<shooter::EnemyHealth>()) {
       engine::GameObject& enemy = health->gameObject();
@@ -127,16 +128,17 @@ class MissionCommands {
       if (health->dead()) {
         text += " dead";
       } else {
+        ++alive;
         const auto* controller = enemy.GetComponent<shooter::EnemyController>();
-        text += " " + std::string(controller ? shooter::EnemyController::StateName(controller->state()) : "idle");
+        text +=
+            " " + std::string(controller ? shooter::EnemyController::StateName(controller->state()) : "idle");
         text += " health " + Fixed(health->hitPoints(), 0);
-        if (Visible(eyes, enemy)) text += " in sight";
+        if (shooter::InClearSight(physics::PhysicsWorld::Of(engine_), eyes, enemy)) text += " in sight";
       }
       lines.push_back({distance, text});
     }
-    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.distance < b.distance; });
-    int alive = 0;
-    for (shooter::EnemyHealth* health : engine_.FindObjectsOfType<shooter::EnemyHealth>()) alive += !health->dead();
+    std::sort(lines.begin(), lines.end(),
+              [](const Line& a, const Line& b) { return a.distance < b.distance; });
     out << "enemies " << alive << " alive of " << lines.size() << "\n";
     for (const Line& line : lines) out << line.text << "\n";
   }
@@ -149,8 +151,8 @@ class MissionCommands {
         << (m.player->dead() ? " dead" : "") << (m.player->grounded() ? " grounded" : " airborne");
     if (m.weapons) {
       if (const shooter::Weapon* w = m.weapons->current())
-        out << " weapon " << w->tuning.name << " slot " << w->tuning.slot << " clip " << w->clip << "/" << w->spare
-            << (m.weapons->reloading() ? " reloading" : "");
+        out << " weapon " << w->tuning.name << " slot " << w->tuning.slot << " clip " << w->clip << "/"
+            << w->spare << (m.weapons->reloading() ? " reloading" : "");
       else
         out << " weapon none";
       out << " grenades " << m.weapons->grenades();
@@ -259,14 +261,16 @@ class MissionCommands {
       return;
     }
     engine::Ref<shooter::WeaponManager> weapons = m.weapons;
-    Drive(m, FramesFor(10.0), [](long) { return PlayerCommand{}; }, [&] { return !weapons || !weapons->reloading(); });
+    Drive(
+        m, FramesFor(10.0), [](long) { return PlayerCommand{}; },
+        [&] { return !weapons || !weapons->reloading(); });
     if (weapons) out << "reloaded: clip " << weapons->clip() << "/" << weapons->spare() << "\n";
   }
 
   void Weapon(const Console::Args& args, Mission& m, std::ostream& out) {
     double slot = 0;
-    if (args.size() != 2 || !ParseNumber(args[1], slot) || slot < 1 || slot > 10 || slot != std::floor(slot) ||
-        !m.weapons) {
+    if (args.size() != 2 || !ParseNumber(args[1], slot) || slot < 1 || slot > 10 ||
+        slot != std::floor(slot) || !m.weapons) {
       out << "error: usage: weapon SLOT (1 knife, 2 pistol, 3 shotgun, 4 MP5, 5 AK47, 6 M4, 7 sniper)\n";
       return;
     }
@@ -298,7 +302,8 @@ class MissionCommands {
 
   void Bot(const Console::Args& args, Mission& m, std::ostream& out) {
     double seconds = 180;
-    if (args.size() > 2 || (args.size() == 2 && (!ParseNumber(args[1], seconds) || seconds <= 0 || seconds > 3600))) {
+    if (args.size() > 2 ||
+        (args.size() == 2 && (!ParseNumber(args[1], seconds) || seconds <= 0 || seconds > 3600))) {
       out << "error: usage: bot [SECONDS] (up to 3600)\n";
       return;
     }
@@ -307,7 +312,8 @@ class MissionCommands {
     engine::Ref<shooter::FirstPersonPlayer> player = m.player;
     const auto enemies_left = [this] {
       int alive = 0;
-      for (shooter::EnemyHealth* health : engine_.FindObjectsOfType<shooter::EnemyHealth>()) alive += !health->dead();
+      for (shooter::EnemyHealth* health : engine_.FindObjectsOfType<shooter::EnemyHealth>())
+        alive += !health->dead();
       return alive;
     };
     const double start = engine_.time().realtimeSinceStartup;
@@ -328,20 +334,13 @@ class MissionCommands {
     else if (enemies_left() == 0)
       out << "every enemy is down, health " << Fixed(player->hitPoints(), 0) << "\n";
     else
-      out << "time is up, " << enemies_left() << " enemies left, health " << Fixed(player->hitPoints(), 0) << "\n";
+      out << "time is up, " << enemies_left() << " enemies left, health " << Fixed(player->hitPoints(), 0)
+          << "\n";
   }
 
-  // A clear line from the player's eyes to the enemy's chest through the level's geometry.
-  bool Visible(const glm::vec3& eyes, const engine::GameObject& enemy) const {
-    const physics::PhysicsWorld* world = physics::PhysicsWorld::Of(engine_);
-    const glm::vec3 to = shooter::EnemyChest(enemy) - eyes;
-    const float distance = glm::length(to);
-    if (!world || distance < 1e-3f) return true;
-    const auto hit = world->Raycast(eyes, to, distance, {physics::kRay, physics::kStatic | physics::kDynamic});
-    return !hit || hit->distance >= distance - 0.3f;
+  static long FramesFor(double seconds) {
+    return std::lround(std::ceil(seconds / Console::kFrameSeconds - 1e-6));
   }
-
-  static long FramesFor(double seconds) { return std::lround(std::ceil(seconds / Console::kFrameSeconds - 1e-6)); }
 
   Console& console_;
   engine::Engine& engine_;

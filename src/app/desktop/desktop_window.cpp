@@ -28,19 +28,24 @@ std::array<std::uint8_t, 4> Screenshot::At(int x, int y) const {
 }
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowConfig& config, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("the video system did not start: ") + SDL_GetError();
-    return nullptr;
-  }
-  // A display that cannot be reached (a stale DISPLAY in a remote shell, a busy X server) makes SDL fall
-  // back to a driver with no screen, where the game would run unseen: only a real screen opens the window,
-  // unless SDL_VIDEODRIVER names the driver on purpose.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  // A display that cannot be reached (a stale DISPLAY in a remote shell, an X server that turns a connection
+  // away while busy) makes SDL fall back to a driver with no screen, where the game would run unseen: only a
+  // real screen opens the window, unless SDL_VIDEODRIVER names the driver on purpose. A busy server gets a
+  // few more tries.
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  if (driver != "x11" && driver != "wayland" && !(chosen && *chosen)) {
+  for (int attempt = 0;; ++attempt) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("the video system did not start: ") + SDL_GetError();
+      return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "x11" || driver == "wayland" || (chosen && *chosen)) break;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    error = "no screen to show it on (the video driver is '" + driver + "')";
-    return nullptr;
+    if (attempt == 3) {
+      error = "no screen to show it on (the video driver is '" + driver + "')";
+      return nullptr;
+    }
+    SDL_Delay(100);
   }
   std::unique_ptr<DesktopWindow> w(new DesktopWindow());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -181,14 +181,18 @@ void Bot::Walk(PlayerCommand& command, const FirstPersonPlayer& player, const gl
   last_feet_ = feet;
 }
 
-bool Bot::Sees(const glm::vec3& eyes, const engine::GameObject& enemy) const {
-  const physics::PhysicsWorld* world = physics::PhysicsWorld::Of(engine_);
+bool InClearSight(const physics::PhysicsWorld* world, const glm::vec3& eyes,
+                  const engine::GameObject& enemy) {
   const glm::vec3 to = EnemyChest(enemy) - eyes;
   const float distance = glm::length(to);
-  if (distance > settings_.sightRange) return false;
   if (!world || distance < 1e-3f) return true;
   const auto hit = world->Raycast(eyes, to, distance, kSightFilter);
   return !hit || hit->distance >= distance - 0.3f;
+}
+
+bool Bot::Sees(const glm::vec3& eyes, const engine::GameObject& enemy) const {
+  return glm::distance(eyes, EnemyChest(enemy)) <= settings_.sightRange &&
+         InClearSight(physics::PhysicsWorld::Of(engine_), eyes, enemy);
 }
 
 engine::GameObject* Bot::NearestVisibleEnemy(const glm::vec3& eyes) const {

@@ -15,6 +15,10 @@ class Engine;
 class GameObject;
 }  // namespace engine
 
+namespace physics {
+class PhysicsWorld;
+}
+
 namespace shooter {
 
 class EnemyHealth;
@@ -84,5 +88,9 @@ class Bot {
 
 // Where on an enemy (from its feet) the bot aims and a sight test looks: the middle of the chest.
 glm::vec3 EnemyChest(const engine::GameObject& enemy);
+
+// A clear line from `eyes` to the enemy's chest through level geometry and props (bodies do not hide it);
+// true without a physics world.
+bool InClearSight(const physics::PhysicsWorld* world, const glm::vec3& eyes, const engine::GameObject& enemy);
 
 }  // namespace shooter

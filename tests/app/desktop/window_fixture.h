@@ -37,13 +37,7 @@ struct WindowFixture : ::testing::Test {
       GTEST_SKIP() << "no display: the window tests run under xvfb-run -a -s \"-screen 0 1280x720x24\"";
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     std::string error;
-    // On a busy machine the X server now and then turns a connection away (the window then finds no screen):
-    // try again a few times before calling it a failure.
     window = DesktopApp::Open(Config(), error);
-    for (int retry = 0; retry < 5 && !window; ++retry) {
-      SDL_Delay(100);
-      window = DesktopApp::Open(Config(), error);
-    }
     ASSERT_TRUE(window) << error;
     KeepGlDriverLoaded();
   }
