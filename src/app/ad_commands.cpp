@@ -43,6 +43,9 @@ void AddAdCommands(Console& console, adsdk::SimulatedAdNetwork& network) {
                            out << "error: no ad is showing\n";
                            return;
                          }
+                         // The network answers on its own thread: once it has, the frame hands the notices
+                         // (and a reward) to the game, the same way every run.
+                         network.WaitIdle();
                          console.Execute("frames 1", out);
                          out << (a[1] == "watch" ? "watched to the end\n" : "closed early\n");
                          return;

@@ -1,5 +1,8 @@
 #include "app/headless.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include <unistd.h>
 #include <fstream>
 #include <iostream>
@@ -35,10 +38,24 @@ int RunHeadless(const AppOptions& options) {
   Console console(runtime.engine(), [&runtime] { runtime.Frame(Console::kFrameSeconds, true); });
   AddAdCommands(console, runtime.ads());
   AddMissionCommands(console, runtime.engine());
-  console.AddCommand("events", "events                  the analytics events sent in this run",
-                     [&runtime](const Console::Args&, std::ostream& out) {
-                       for (const auto& event : runtime.analytics().Events())
-                         out << "event " << event.name << "\n";
+  console.AddCommand("events", "events [N]              the analytics events sent in this run (the last N)",
+                     [&runtime](const Console::Args& args, std::ostream& out) {
+                       const auto events = runtime.analytics().Events();
+                       std::size_t shown = events.size();
+                       if (args.size() == 2) {
+                         const auto [end, ec] =
+                             std::from_chars(args[1].data(), args[1].data() + args[1].size(), shown);
+                         if (ec != std::errc() || end != args[1].data() + args[1].size() || shown == 0) {
+                           out << "error: usage: events [N] (N a whole number above 0)\n";
+                           return;
+                         }
+                       } else if (args.size() > 2) {
+                         out << "error: usage: events [N]\n";
+                         return;
+                       }
+                       shown = std::min(shown, events.size());
+                       for (std::size_t i = events.size() - shown; i < events.size(); ++i)
+                         out << "event " << events[i].name << "\n";
                      });
 
   // The console has no video to show: it runs the splash until it hands over to the main menu (a few

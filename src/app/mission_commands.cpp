@@ -11,6 +11,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/console.h"
+#include "mission/gameplay_script_handler.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/shooter/bot.h"
@@ -18,6 +19,7 @@
 #include "platform/shooter/enemy_health.h"
 #include "platform/shooter/first_person_player.h"
 #include "platform/shooter/heading.h"
+#include "platform/shooter/minimap_marker.h"
 #include "platform/shooter/player_input.h"
 #include "platform/shooter/weapon_manager.h"
 
@@ -87,8 +89,13 @@ class MissionCommands {
     Define("weapon", "weapon SLOT             take up the weapon of SLOT (1 knife .. 7 sniper)",
            &MissionCommands::Weapon);
     Define("grenade", "grenade                 throw a grenade", &MissionCommands::Grenade);
-    Define("bot", "bot [SECONDS]           let the bot play until the fight ends or SECONDS (180) pass",
+    Define("bot",
+           "bot [SECONDS]           let the bot play until the mission is decided or SECONDS (180) pass",
            &MissionCommands::Bot);
+    // Still answers once the level is switched off under an end dialog.
+    self->console_.AddCommand(
+        "time", "time                    time scale, fixed step and the mission's state",
+        [self](const Console::Args& args, std::ostream& out) { self->Time(args, out); });
   }
 
  private:
@@ -141,6 +148,22 @@ class MissionCommands {
               [](const Line& a, const Line& b) { return a.distance < b.distance; });
     out << "enemies " << alive << " alive of " << lines.size() << "\n";
     for (const Line& line : lines) out << line.text << "\n";
+    // What the minimap shows besides the enemies: objectives and pickups still to take.
+    std::vector<Line> items;
+    for (shooter::MinimapMarker* marker : shooter::MinimapMarker::Visible(engine_)) {
+      if (marker->kind != shooter::MarkerKind::Objective && marker->kind != shooter::MarkerKind::Pickup)
+        continue;
+      const glm::vec3 to = marker->transform().position() - m.player->position();
+      const float distance = glm::length(to);
+      const float bearing = shooter::TurnBetween(m.player->yaw(), shooter::HeadingOf(to));
+      items.push_back(
+          {distance, std::string(marker->kind == shooter::MarkerKind::Objective ? "objective " : "pickup ") +
+                         marker->gameObject().name() + " " + Fixed(distance) + " m bearing " +
+                         Fixed(bearing, 0)});
+    }
+    std::sort(items.begin(), items.end(),
+              [](const Line& a, const Line& b) { return a.distance < b.distance; });
+    for (const Line& line : items) out << line.text << "\n";
   }
 
   void Player(const Console::Args&, Mission& m, std::ostream& out) {
@@ -318,16 +341,36 @@ class MissionCommands {
     };
     const double start = engine_.time().realtimeSinceStartup;
     bool started = false;  // the bot has looked at the world once
+    // In a mission the bot plays on to the objective (props, the bone) until the outcome is decided.
+    const bool mission = static_cast<bool>(Gameplay_Script_Handler::gsh);
+    engine::Ref<shooter::MinimapMarker> heading_for;
+    const auto decided = [] {
+      return !Gameplay_Script_Handler::gsh || Gameplay_Script_Handler::gsh->outcomeDecided();
+    };
     Drive(
         m, FramesFor(seconds),
         [&](long) {
           started = true;
-          return object ? bot.Think(*object) : PlayerCommand{};
+          if (!object) return PlayerCommand{};
+          // One objective at a time: the nearest, kept until it is taken (going for whichever is nearest each
+          // frame would turn back and forth between two).
+          if (mission && !(heading_for && heading_for->visible()))
+            heading_for = NearestObjective(object->transform().position());
+          bot.objective =
+              heading_for ? std::optional<glm::vec3>(heading_for->transform().position()) : std::nullopt;
+          return bot.Think(*object);
         },
-        [&] { return !player || player->dead() || (started && bot.enemiesLeft() == 0); });
+        [&] {
+          if (!player || player->dead()) return true;
+          return mission ? decided() : started && bot.enemiesLeft() == 0;
+        });
     const double played = engine_.time().realtimeSinceStartup - start;
     out << "bot played " << Fixed(played) << " s: ";
-    if (!player)
+    if (mission && Gameplay_Script_Handler::gsh && Gameplay_Script_Handler::gsh->outcomeDecided())
+      out << (Gameplay_Script_Handler::gsh->outcome() == MissionOutcome::Complete ? "the mission is complete"
+                                                                                  : "the mission has failed")
+          << ", health " << (player ? Fixed(player->hitPoints(), 0) : std::string("0")) << "\n";
+    else if (!player)
       out << "the mission ended\n";
     else if (player->dead())
       out << "the player died, " << enemies_left() << " enemies left\n";
@@ -336,6 +379,37 @@ class MissionCommands {
     else
       out << "time is up, " << enemies_left() << " enemies left, health " << Fixed(player->hitPoints(), 0)
           << "\n";
+  }
+
+  // The nearest objective on the minimap (a prop, the bone, the briefcase), or nullptr when none shows.
+  shooter::MinimapMarker* NearestObjective(const glm::vec3& from) const {
+    shooter::MinimapMarker* best = nullptr;
+    float best_distance = 0;
+    for (shooter::MinimapMarker* marker : shooter::MinimapMarker::Visible(engine_)) {
+      if (marker->kind != shooter::MarkerKind::Objective) continue;
+      const float d = glm::distance(marker->transform().position(), from);
+      if (!best || d < best_distance) {
+        best = marker;
+        best_distance = d;
+      }
+    }
+    return best;
+  }
+
+  void Time(const Console::Args& args, std::ostream& out) {
+    if (args.size() != 1) {
+      out << "error: usage: time\n";
+      return;
+    }
+    const auto* controller = Gameplay_Script_Handler::gsh.get();
+    if (!controller) {
+      out << "error: time needs a mission, and none is running\n";
+      return;
+    }
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%g", engine_.time().timeScale);
+    out << "time scale " << scale << ", fixed step " << Fixed(engine_.time().fixedDeltaTime, 2)
+        << " s, mission " << NameOf(controller->state()) << "\n";
   }
 
   static long FramesFor(double seconds) {

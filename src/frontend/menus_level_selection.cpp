@@ -15,9 +15,6 @@
 
 namespace {
 
-// A mission can only be launched with at least two bars: a failed mission costs two.
-constexpr int kLaunchEnergyBars = 2;
-
 struct Campaign {
   const std::vector<engine::Ref<engine::GameObject>>& levels;
   const engine::Ref<engine::GameObject>& panel;

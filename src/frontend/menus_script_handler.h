@@ -66,9 +66,14 @@ class Menus_Script_Handler : public engine::Behaviour {
   // The studio's page of its other games, opened by the more-apps button.
   std::string developerPageLink;
 
+  // Energy bars a mission needs to be launched or restarted: a failed mission costs two.
+  static constexpr int kLaunchEnergyBars = 2;
+
   // Coins for completing `level` as the last main-menu controller set them, still readable after the menu
   // scene has been replaced by a mission (0 for a level without a reward).
   static int LevelReward(int level);
+  // Whether a main-menu controller has set the reward table in this run of the game.
+  static bool HasLevelRewards() { return !rewardTable_.empty(); }
 
   void Awake() override;
   void Start() override;

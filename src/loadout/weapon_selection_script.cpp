@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "frontend/menus_script_handler.h"
 #include "platform/engine/engine.h"
 #include "platform/store/profile_store.h"
 #include "platform/ui/shown.h"
@@ -100,6 +101,11 @@ void WeaponSelectionScript::BuyWeapon() {
 
 void WeaponSelectionScript::SelectButtonPressed() {
   PlayClickSound();
+  // The same energy test as a level button: short of two bars, the refill dialog instead of the mission.
+  if (engine().profile().GetInt(MyGameConstants::EnergyBars, 0) < Menus_Script_Handler::kLaunchEnergyBars) {
+    if (Menus_Script_Handler::msh) SetShown(Menus_Script_Handler::msh->EnergyFillerDialogue, true);
+    return;
+  }
   ShowStand(false);
   SetShown(_loadingObject, true);
   engine().profile().SetInt(MyGameConstants::equippedWeapon, _currentWeapon);

@@ -4,7 +4,8 @@ namespace engine {
 class Engine;
 }
 
-// Registers the game's scenes by build index: 0 "Splash" (where the game starts), 1 "MainMenu".
+// Registers the game's scenes by build index: 0 "Splash" (where the game starts), 1 "MainMenu", 2 "GamePlay"
+// and 3 "GamePlay Halloween".
 void RegisterGameScenes(engine::Engine& engine);
 
 // The kit's test arena under the name "Arena" (build index 100): a development scene, not a level.

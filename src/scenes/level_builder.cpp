@@ -65,22 +65,14 @@ std::function<void(engine::GameObject&)> WeaponsOf(const LevelTable& table, engi
 
 }  // namespace
 
-std::shared_ptr<const shooter::WaypointGraph> BuildGeometry(engine::Engine& engine, const LevelTable& table) {
-  engine.CreateObject("PhysicsWorld").AddComponent<physics::PhysicsWorld>();
-  engine::Blueprint level{.name = "Level"};
-  auto graph =
-      std::make_shared<const shooter::WaypointGraph>(shooter::WaypointGraph{table.waypoints, table.paths});
-  level.components.push_back(
-      [graph](engine::GameObject& o) { o.AddComponent<shooter::Navigation>().graph = graph; });
+engine::Blueprint GeometryBlueprint(const LevelTable& table, std::string name) {
+  engine::Blueprint level{.name = std::move(name)};
   level.children.push_back(GroundBlueprint(table.groundSize));
   for (const Block& block : table.blocks) level.children.push_back(BlockBlueprint(block));
-  engine.Spawn(level);
-  return graph;
+  return level;
 }
 
-void BuildLevel(engine::Engine& engine, const LevelTable& table) {
-  const auto graph = BuildGeometry(engine, table);
-
+engine::Blueprint ArmedPlayerBlueprint(engine::Engine& engine, const LevelTable& table) {
   engine::Blueprint player = shooter::PlayerBlueprint(kPlayer, table.playerStart, table.playerYaw);
   player.components.push_back(WeaponsOf(table, engine));
   // The player's own mouse, keys and field of view (the camera child is built after the player's components).
@@ -93,8 +85,11 @@ void BuildLevel(engine::Engine& engine, const LevelTable& table) {
       child.components.push_back([fov = controls.fieldOfView](engine::GameObject& o) {
         o.GetComponent<render::Camera>()->fieldOfView = fov;
       });
-  engine.Spawn(player);
+  return player;
+}
 
+engine::Blueprint EnemiesBlueprint(const LevelTable& table,
+                                   std::shared_ptr<const shooter::WaypointGraph> graph) {
   engine::Blueprint enemies{.name = "Enemies"};
   for (std::size_t i = 0; i < table.enemies.size(); ++i) {
     const EnemyPlacement& placed = table.enemies[i];
@@ -115,7 +110,27 @@ void BuildLevel(engine::Engine& engine, const LevelTable& table) {
     });
     enemies.children.push_back(std::move(enemy));
   }
-  engine.Spawn(enemies);
+  return enemies;
+}
+
+std::shared_ptr<const shooter::WaypointGraph> GraphOf(const LevelTable& table) {
+  return std::make_shared<const shooter::WaypointGraph>(shooter::WaypointGraph{table.waypoints, table.paths});
+}
+
+std::shared_ptr<const shooter::WaypointGraph> BuildGeometry(engine::Engine& engine, const LevelTable& table) {
+  engine.CreateObject("PhysicsWorld").AddComponent<physics::PhysicsWorld>();
+  auto graph = GraphOf(table);
+  engine::Blueprint level = GeometryBlueprint(table, "Level");
+  level.components.push_back(
+      [graph](engine::GameObject& o) { o.AddComponent<shooter::Navigation>().graph = graph; });
+  engine.Spawn(level);
+  return graph;
+}
+
+void BuildLevel(engine::Engine& engine, const LevelTable& table) {
+  const auto graph = BuildGeometry(engine, table);
+  engine.Spawn(ArmedPlayerBlueprint(engine, table));
+  engine.Spawn(EnemiesBlueprint(table, graph));
 }
 
 }  // namespace scenes

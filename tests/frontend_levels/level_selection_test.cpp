@@ -247,17 +247,26 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"SixBarsLaunchTheHalloweenMission", kHalloween, 6, 1, LaunchCase::Launch}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LevelLaunch, TheInterstitialIsRequestedBeforeTheMissionLoadAndAnUnknownSceneLeavesThePlayerOnTheLevels) {
+TEST(LevelLaunch, TheInterstitialIsRequestedAsTheMissionLoads) {
   MenuWorld game;
   game.w.profile->SetInt(MyGameConstants::isFirstTime, 1);
   OpenMenu(game);
   OpenLevelSelection(game, false);
   ASSERT_TRUE(game.Press("level[0]"));
-  const long interstitial = LogIndex(game, "Nimbo Plugin::InterstitialAd Called");
-  const long load = LogIndex(game, "LoadScene: there is no scene named 'GamePlay'");
-  ASSERT_NE(load, -1);
-  EXPECT_NE(interstitial, -1);
-  EXPECT_LT(interstitial, load);
+  EXPECT_NE(LogIndex(game, "Nimbo Plugin::InterstitialAd Called"), -1);
+  EXPECT_EQ(game.w.engine.activeSceneName(), "MainMenu") << "the scene changes at the next frame";
+  game.Frames(2);
+  EXPECT_EQ(game.w.engine.activeSceneName(), "GamePlay");
+}
+
+TEST(LevelLaunch, AnUnknownSceneLeavesThePlayerOnTheLevels) {
+  MenuWorld game;
+  game.w.engine.scenes().Register(2, "Elsewhere", [](engine::Engine& e) { e.CreateObject("Nothing"); });
+  game.w.profile->SetInt(MyGameConstants::isFirstTime, 1);
+  OpenMenu(game);
+  OpenLevelSelection(game, false);
+  ASSERT_TRUE(game.Press("level[0]"));
+  EXPECT_NE(LogIndex(game, "LoadScene: there is no scene named 'GamePlay'"), -1);
   game.Frames(2);
   EXPECT_EQ(game.w.engine.activeSceneName(), "MainMenu");
   EXPECT_TRUE(game.Shown("level_selection"));

@@ -134,17 +134,26 @@ TEST_P(WeaponPurchase, CashEqualToThePriceIsEnoughAndLessChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Loadout, WeaponPurchase,
                          ::testing::Values(BuyCase{2500, true}, BuyCase{2499, false}));
 
-TEST_F(WeaponScreen, SelectStoresTheWeaponOnShowAndAsksForTheMissionScene) {
+TEST_F(WeaponScreen, SelectStoresTheWeaponAndLaunchesTheMissionWithEnoughEnergy) {
   game.w.profile->SetInt(MyGameConstants::equippedWeapon, 3);
   game.w.profile->SetInt(MyGameConstants::WeaponKey(5), 1);
   Open();
   ASSERT_TRUE(game.Press("_selectImage"));
   EXPECT_EQ(game.w.profile->GetInt(MyGameConstants::equippedWeapon, -1), 3);
-  EXPECT_TRUE(game.w.log.Contains("LoadScene: there is no scene with build index 2"));
   game.Frames(2);
-  EXPECT_EQ(game.w.engine.activeSceneName(), "MainMenu") << "no mission scene is registered yet";
-  EXPECT_FALSE(game.Shown("_loadingObject")) << "a refused load does not leave the player under the cover";
-  EXPECT_TRUE(StandShown());
+  EXPECT_EQ(game.w.engine.activeSceneName(), "GamePlay");
+}
+
+TEST_F(WeaponScreen, SelectWithUnderTwoEnergyBarsOpensTheRefillDialogInstead) {
+  game.w.profile->SetInt(MyGameConstants::equippedWeapon, 3);
+  game.w.profile->SetInt(MyGameConstants::WeaponKey(5), 1);
+  Open();
+  game.w.profile->SetInt(MyGameConstants::EnergyBars, 1);
+  ASSERT_TRUE(game.Press("_selectImage"));
+  game.Frames(2);
+  EXPECT_EQ(game.w.engine.activeSceneName(), "MainMenu");
+  EXPECT_TRUE(game.Shown("EnergyFillerDialogue"));
+  EXPECT_FALSE(game.Shown("_loadingObject"));
 }
 
 TEST_F(WeaponScreen, ClosingTheSuppliesStoreShowsTheCashItLeft) {

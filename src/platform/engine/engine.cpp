@@ -384,6 +384,9 @@ void Engine::CarryOutSceneLoad() {
 
   active_scene_name_ = entry->name;
   active_scene_index_ = entry->index;
+  // Every scene starts in normal time, whatever the last one left (a paused or ended mission).
+  time_.timeScale = 1.0;
+  time_.fixedDeltaTime = Time::kDefaultFixedDeltaTime;
   const std::size_t first_new = scene_roots_.size();
   building_ = true;
   entry->build(*this);

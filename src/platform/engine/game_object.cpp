@@ -59,4 +59,5 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned 
   engine_.OnComponentAttached(c);
 }
 
+
 }  // namespace engine

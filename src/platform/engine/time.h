@@ -13,7 +13,8 @@ struct Time {
   double timeScale = 1.0;
   // Longest frame time that game time follows; a longer frame (a hitch) advances game time by this much only.
   double maximumDeltaTime = 1.0 / 3.0;
-  double fixedDeltaTime = 0.02;
+  static constexpr double kDefaultFixedDeltaTime = 0.02;
+  double fixedDeltaTime = kDefaultFixedDeltaTime;
 
   double deltaTime = 0;             // min(frame time, maximumDeltaTime) * timeScale
   double unscaledDeltaTime = 0;     // the frame time itself

@@ -98,7 +98,8 @@ void FirstPersonPlayer::FixedUpdate() {
     warned_no_world_ = true;
     return;
   }
-  glm::vec2 move = command_.move;
+  glm::vec2 move = canWalk ? command_.move : glm::vec2(0.0f);
+  if (!canWalk) jump_latched_ = false;
   if (!Finite(move.x) || !Finite(move.y)) move = {};
   if (const float length = glm::length(move); length > 1.0f) move /= length;
   const float yaw = glm::radians(yaw_);

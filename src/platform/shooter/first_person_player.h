@@ -41,6 +41,8 @@ class FirstPersonPlayer : public engine::Behaviour, public Damageable {
   engine::AudioClip voice;  // the character's cry when hurt, through the object's AudioSource
   // Who sets the time scale for bullet time (the mission state, which owns it); unset, it is set directly.
   std::function<void(double)> timeScaleOwner;
+  // Cleared at a fixed post: the player still turns and fires, but neither walks nor jumps.
+  bool canWalk = true;
 
   // --- the game's hooks
   // For a hooks object that outlives the player (or is cleared with SetHooks(nullptr) first).

@@ -14,7 +14,24 @@ const PlayerCommand& PlayerInput::current() {
     command_ = {};
   else
     command_ = driver_ ? driver_() : FromInput(engine().input());
+  if (pulsed_) {
+    if (isActiveAndEnabled()) {
+      command_.fire = command_.fire || pulse_.fire;
+      command_.reload = command_.reload || pulse_.reload;
+      command_.throwGrenade = command_.throwGrenade || pulse_.throwGrenade;
+      command_.jump = command_.jump || pulse_.jump;
+      if (pulse_.cycleWeapon != 0) command_.cycleWeapon = pulse_.cycleWeapon;
+      if (pulse_.selectSlot != 0) command_.selectSlot = pulse_.selectSlot;
+    }
+    pulse_ = {};
+    pulsed_ = false;
+  }
   return command_;
+}
+
+void PlayerInput::Pulse(const PlayerCommand& press) {
+  pulse_ = press;
+  pulsed_ = true;
 }
 
 void PlayerInput::OnEnable() {

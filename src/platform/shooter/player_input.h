@@ -34,6 +34,9 @@ class PlayerInput : public engine::Behaviour {
   void SetDriver(std::function<PlayerCommand()> driver) { driver_ = std::move(driver); }
   void ClearDriver() { driver_ = nullptr; }
   bool driven() const { return static_cast<bool>(driver_); }
+  // A one-frame press of an on-screen control (fire, reload, grenade, weapon, jump), merged into the next
+  // command whoever drives the player.
+  void Pulse(const PlayerCommand& press);
 
   // This frame's command (the same value for every reader in a frame). While the component is disabled
   // (a paused mission, a cutscene), an empty command.
@@ -48,6 +51,8 @@ class PlayerInput : public engine::Behaviour {
   PlayerCommand FromInput(const engine::Input& input) const;
   std::function<PlayerCommand()> driver_;
   PlayerCommand command_;
+  PlayerCommand pulse_;
+  bool pulsed_ = false;
   std::uint64_t frame_ = 0;
 };
 

@@ -119,6 +119,9 @@ int WeaponManager::NextWeapon(int direction) {
 }
 
 int WeaponManager::FirstWeaponSlot() const {
+  if (const Weapon* preferred = weapon(first_weapon_slot_);
+      preferred && preferred->owned && preferred->holdable())
+    return first_weapon_slot_;
   for (const Weapon& weapon : weapons_)
     if (weapon.owned && weapon.holdable()) return weapon.tuning.slot;
   return 0;
@@ -244,7 +247,8 @@ void WeaponManager::Fire(Weapon& weapon) {
   const engine::Transform& view = eye ? eye->transform() : transform();
   const glm::vec3 origin = view.position();
   const glm::vec3 forward = view.forward();
-  const float spread = tuning.spreadDegrees + (moving_ || moving_by_command_ ? tuning.moveSpreadDegrees : 0.0f);
+  const float spread =
+      tuning.spreadDegrees + (moving_ || moving_by_command_ ? tuning.moveSpreadDegrees : 0.0f);
 
   ShotReport report{.time = now, .slot = tuning.slot, .rays = std::max(1, tuning.pellets)};
   const physics::PhysicsWorld* world = physics::PhysicsWorld::Of(engine());

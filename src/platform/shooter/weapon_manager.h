@@ -73,9 +73,12 @@ class WeaponManager : public engine::Behaviour {
   // The next (+1) or previous (-1) owned weapon in list order, wrapping around; returns the slot now in
   // hand (0: none).
   int NextWeapon(int direction);
-  // The first owned weapon in list order, 0 when none is owned. While nothing is in hand, each frame
-  // takes it up.
+  // The weapon taken up when nothing is in hand: the preferred first weapon when it is owned, else the first
+  // owned weapon in list order; 0 when none is owned. While nothing is in hand, each frame takes it up.
   int FirstWeaponSlot() const;
+  // The preferred first weapon (the level's choice); 0 for none.
+  void SetFirstWeaponSlot(int slot) { first_weapon_slot_ = slot; }
+  int preferredFirstWeaponSlot() const { return first_weapon_slot_; }
   int currentSlot() const { return current_slot_; }
   // The weapon in hand, or of a slot; nullptr for none.
   const Weapon* current() const;
@@ -132,6 +135,7 @@ class WeaponManager : public engine::Behaviour {
 
   std::vector<Weapon> weapons_;
   int current_slot_ = 0;
+  int first_weapon_slot_ = 0;
   engine::Ref<PlayerInput> input_;
   engine::Ref<engine::GameObject> camera_;
   bool moving_ = false;

@@ -60,6 +60,21 @@ TEST(Time, DeltaTimeIsTheCappedFrameTimeScaled) {
   EXPECT_TRUE(w.log.Last(10).empty());
 }
 
+TEST(Time, EverySceneStartsInNormalTimeWithTheDefaultFixedStep) {
+  TestWorld w;
+  double seen_scale = -1, seen_step = -1;
+  w.engine.scenes().Register(0, "Next", [&](engine::Engine& e) {
+    seen_scale = e.time().timeScale;
+    seen_step = e.time().fixedDeltaTime;
+  });
+  w.engine.time().timeScale = 1e-7;  // a paused mission
+  w.engine.time().fixedDeltaTime = 0.005;
+  w.engine.LoadScene("Next");
+  w.engine.Step(1.0 / 60.0);
+  EXPECT_DOUBLE_EQ(seen_scale, 1.0) << "already while the scene is built";
+  EXPECT_DOUBLE_EQ(seen_step, 0.02);
+}
+
 struct JobCounter : engine::Behaviour {
   int updates_seen_by_jobs = 0;
   int updates = 0;

@@ -1,0 +1,102 @@
+#include <cstddef>
+
+#include "mission/gameplay_script_handler.h"
+#include "scenes/mission_build.h"
+#include "scenes/mission_ui.h"
+#include "scenes/ui_builders.h"
+
+using scene_ui::Call;
+using scene_ui::Layout;
+using G = Gameplay_Script_Handler;
+
+namespace {
+
+constexpr const char* kBriefingTitle = "MISSION BRIEFING";
+constexpr const char* kControlsHint =
+    "W A S D to move - mouse to look - left button to fire - R to reload - G for a grenade";
+// The briefing picture's natural size; the controller sizes the image to it.
+constexpr float kPictureWidth = 360, kPictureHeight = 200;
+
+// The briefing texts and pictures of every level, by level number - 1.
+void FillBriefings(MissionBuild& b) {
+  for (std::size_t level = 1; level < b.levels.size(); ++level) {
+    const scenes::MissionLevelTable& table = b.levels[level];
+    b.controller.objectiveTexts.push_back(table.objective);
+    b.controller.objectiveTextsPart2.push_back(table.objective2);
+    b.controller.ImagePart2.push_back({table.picture, {kPictureWidth, kPictureHeight}});
+  }
+}
+
+// The briefing dialog: the level's two texts around its picture, and OK, which starts the play.
+void BuildBriefingDialog(MissionBuild& b, const mission_ui::Theme& theme) {
+  auto& dialog = mission_ui::MakeMissionDialog(b.canvas, "objective_dailoug", theme, 760, 560);
+  b.controller.objective_dailoug = &dialog;
+  Layout(scene_ui::MakeText(dialog, "briefingTitle", kBriefingTitle, 36, theme.accent)).Place(0, 20, 760, 50);
+  auto& first = scene_ui::MakeText(dialog, "objectives", "", 24);
+  Layout(first).Place(30, 80, 700, 90);
+  b.controller.objectives = &first;
+  auto& picture = scene_ui::MakeImage(dialog, "imageobj2", {});
+  Layout(picture).Place(200, 180, kPictureWidth, kPictureHeight);
+  b.controller.imageobj2 = &picture;
+  auto& second = scene_ui::MakeText(dialog, "objectivesPart2", "", 22, scene_ui::kMuted);
+  Layout(second).Place(30, 395, 700, 70);
+  b.controller.objectivesPart2 = &second;
+  Layout(scene_ui::MakeButton(dialog, "Ok_dailoug_pressed", "OK", Call(b.controller, &G::Ok_dailoug_pressed)))
+      .Place(280, 480, 200, 60);
+}
+
+// The task note the level content writes into and shows during play. Its first child is the text; its
+// second holds the task icons, each hidden until the content shows the one it needs (index 3 is the base
+// under attack).
+void BuildLevelTask(MissionBuild& b, const mission_ui::Theme& theme) {
+  auto& note = scene_ui::MakePanel(b.canvas, "LevelTaskDialogue", theme.dialog).gameObject();
+  Layout(note).Place(380, 250, 520, 96);
+  note.SetActive(false);
+  b.controller.LevelTaskDialogue = &note;
+  Layout(scene_ui::MakeText(note, "levelTaskText", "", 22)).Place(68, 8, 380, 80);
+  auto& icons = scene_ui::MakeGroup(note, "taskIcons");
+  Layout(icons).Place(12, 24, 48, 48);
+  for (const char* icon : {"targetsIcon", "boneIcon", "propsIcon", "baseIcon"})
+    scene_ui::MakeImage(icons, icon, {icon, {48, 48}}).gameObject().SetActive(false);
+  Layout(scene_ui::MakeButton(note, "closeLevelTask", "X", mission_ui::HideOnClick(note)))
+      .Place(456, 22, 52, 52);
+}
+
+// Level 1's overlays: the controls hint shown with the play controls, and the range overlay with the
+// practice task and its target count (the practice range fills them).
+void BuildTutorial(MissionBuild& b, const mission_ui::Theme& theme) {
+  auto& hint = scene_ui::MakeText(b.canvas, "tutorial", kControlsHint, 20, theme.accent);
+  Layout(hint).Place(140, 140, 1000, 36);
+  hint.gameObject().SetActive(false);
+  b.controller.tutorial = &hint.gameObject();
+
+  auto& range = scene_ui::MakeGroup(b.canvas, "tutorialCanvas");
+  range.SetActive(false);
+  b.controller.tutorialCanvas = &range;
+
+  // The content writes the practice task into the first text inside the dialog.
+  auto& task = scene_ui::MakePanel(range, "TutorialTaskDialogue", theme.dialog).gameObject();
+  Layout(task).Place(20, 250, 300, 140);
+  task.SetActive(false);
+  b.controller.TutorialTaskDialogue = &task;
+  Layout(scene_ui::MakeText(task, "tutorialTaskText", "", 20)).Place(10, 8, 280, 50);
+  auto& count = scene_ui::MakeText(task, "tutorialCountText", "Targets 0/3", 22, theme.accent);
+  Layout(count).Place(10, 60, 280, 34);
+  b.controller.tutorialCountText = &count;
+  auto& frame = scene_ui::MakeImage(task, "tutorialBar", {"counter_bar_frame", {280, 22}});
+  Layout(frame).Place(10, 102, 280, 22);
+  auto& fill = scene_ui::MakeImage(frame.gameObject(), "fillerImageTutorial", {"counter_bar", {280, 22}});
+  fill.color = theme.accent;
+  fill.fillAmount = 0;
+  b.controller.fillerImageTutorial = &fill;
+}
+
+}  // namespace
+
+void BuildMissionBriefing(MissionBuild& b) {
+  const mission_ui::Theme& theme = mission_ui::ThemeOf(b.halloween);
+  FillBriefings(b);
+  BuildLevelTask(b, theme);
+  BuildTutorial(b, theme);
+  BuildBriefingDialog(b, theme);
+}

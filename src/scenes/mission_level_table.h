@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "scenes/level_table.h"
+
+// A level of a campaign as data: its world (geometry, player start, enemies, waypoint graph), its briefing,
+// the player's health and weapons, its objective and timer. The mission scene builds every level of its
+// campaign from these tables; a designer changes a level here without reading game code.
+namespace scenes {
+
+// A countdown shown during the level; when it runs out the mission fails.
+struct TimerSettings {
+  float seconds = 90;
+  bool minutesSeconds = false;  // 01:30 instead of 90
+  bool startOnOk = false;       // counts from the briefing's OK instead of from the level's start
+};
+
+struct MissionLevelTable {
+  // Geometry, player start and heading, enemies and the waypoint graph. In a mission `world.ownedSlots` is
+  // the loadout every player carries into the level (the knife and the pistol unless the level takes them
+  // away), `world.grenades` the level's own grenades; `world.startSlot` is not used (the level's
+  // `activeGuns`, else the weapon the player equipped in the menu, is taken in hand).
+  LevelTable world;
+
+  // The briefing: its first and second text and its picture's name.
+  std::string objective;
+  std::string objective2;
+  std::string picture;
+
+  float initialHealth = 100;
+  // Enemies whose deaths count towards the objective: the first `countedEnemies` of `world.enemies`
+  // (-1: all of them; 0: the level is won another way).
+  int countedEnemies = -1;
+  // Weapon slots granted when the level starts; the last one is taken in hand.
+  std::vector<int> activeGuns{};
+  // A weapon slot the level grants outright (the sniper rifle, a machine gun); 0 for none.
+  int sniperSlot = 0;
+  int machineGunSlot = 0;
+
+  std::optional<TimerSettings> timer{};
+  // The collection level's props (each counted once when the player walks into it).
+  std::vector<glm::vec3> props{};
+  // Where the item appears after the last kill (the Halloween campaign's bone); nullopt for none.
+  std::optional<glm::vec3> afterKillItem{};
+
+  // The mechanics of the level plan that a later build brings (the range, pickups, the bomb, the drop ...).
+  // Until then the level is won by its kill-all objective. Empty when the level plays as planned.
+  std::string comingLater{};
+};
+
+// The levels of a campaign, indexed by level number: entry 0 is empty and never played.
+std::vector<MissionLevelTable> NormalCampaignLevels();
+std::vector<MissionLevelTable> HalloweenCampaignLevels();
+
+}  // namespace scenes
