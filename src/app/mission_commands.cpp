@@ -86,7 +86,7 @@ class MissionCommands {
     Define("jump", "jump                    jump", &MissionCommands::Jump);
     Define("fire", "fire [N]                fire N shots (1)", &MissionCommands::Fire);
     Define("reload", "reload                  reload the weapon in hand", &MissionCommands::Reload);
-    Define("weapon", "weapon SLOT             take up the weapon of SLOT (1 knife .. 7 sniper)",
+    Define("weapon", "weapon SLOT             take up the weapon of SLOT (1 knife .. 8 machine gun)",
            &MissionCommands::Weapon);
     Define("grenade", "grenade                 throw a grenade", &MissionCommands::Grenade);
     Define("bot",
@@ -294,7 +294,7 @@ class MissionCommands {
     double slot = 0;
     if (args.size() != 2 || !ParseNumber(args[1], slot) || slot < 1 || slot > 10 ||
         slot != std::floor(slot) || !m.weapons) {
-      out << "error: usage: weapon SLOT (1 knife, 2 pistol, 3 shotgun, 4 MP5, 5 AK47, 6 M4, 7 sniper)\n";
+      out << "error: usage: weapon SLOT (1 knife, 2 pistol, 3 shotgun, 4 MP5, 5 AK47, 6 M4, 7 sniper, 8 machine gun)\n";
       return;
     }
     if (!m.weapons->owned(static_cast<int>(slot)) || slot == shooter::kGrenadeSlot) {

@@ -66,7 +66,7 @@ void BuildLevelTask(MissionBuild& b, const mission_ui::Theme& theme) {
 // practice task and its target count (the practice range fills them).
 void BuildTutorial(MissionBuild& b, const mission_ui::Theme& theme) {
   auto& hint = scene_ui::MakeText(b.canvas, "tutorial", kControlsHint, 20, theme.accent);
-  Layout(hint).Place(140, 140, 1000, 36);
+  Layout(hint).Place(220, 250, 840, 34);
   hint.gameObject().SetActive(false);
   b.controller.tutorial = &hint.gameObject();
 

@@ -55,10 +55,24 @@ ui::Image& EnergyRow(engine::GameObject& dialog, const char* barName, float y) {
   return bar;
 }
 
+// An end screen: an opaque backdrop over the whole play screen (the level is switched off under it, and the
+// controls, the map and the hints must not show around the dialog), hidden until the mission ends, with
+// the dialog box in its middle. Returns the box; `screen` is set to the backdrop.
+engine::GameObject& EndScreen(MissionBuild& b, const char* name, const mission_ui::Theme& theme, float width,
+                              float height, engine::Ref<engine::GameObject>& screen) {
+  ui::Panel& backdrop = scene_ui::MakeDialog(b.canvas, name);
+  backdrop.color = theme.backdrop;
+  Layout(backdrop).Stretch();
+  backdrop.gameObject().SetActive(false);
+  screen = &backdrop.gameObject();
+  ui::Panel& box = scene_ui::MakePanel(backdrop.gameObject(), std::string(name) + "Box", theme.dialog);
+  Layout(box).Centre(0.5f, 0.5f, width, height);
+  return box.gameObject();
+}
+
 // The complete dialog: the coins earned and the balance, the energy, the double reward and the ways on.
 void BuildCompleteDialog(MissionBuild& b, const mission_ui::Theme& theme) {
-  auto& dialog = mission_ui::MakeMissionDialog(b.canvas, "level_complete", theme, 720, 560);
-  b.controller.level_complete = &dialog;
+  auto& dialog = EndScreen(b, "level_complete", theme, 720, 560, b.controller.level_complete);
   Layout(scene_ui::MakeText(dialog, "completeTitle", kCompleteTitle, 40, theme.accent)).Place(0, 20, 720, 56);
   b.controller.XpNewText = &CoinRow(dialog, "earnedLabel", "Coins earned", "XpNewText", 96, theme);
   b.controller.Xptext = &CoinRow(dialog, "balanceLabel", "Balance", "Xptext", 150, theme);
@@ -92,8 +106,7 @@ void BuildCoinAnimation(MissionBuild& b) {
 // The fail dialog: a consolation, the energy left, and Restart or Home.
 void BuildFailDialog(MissionBuild& b, const mission_ui::Theme& theme) {
   b.controller.FailTexts.assign(std::begin(kFailTexts), std::end(kFailTexts));
-  auto& dialog = mission_ui::MakeMissionDialog(b.canvas, "level_fail", theme, 720, 480);
-  b.controller.level_fail = &dialog;
+  auto& dialog = EndScreen(b, "level_fail", theme, 720, 480, b.controller.level_fail);
   Layout(scene_ui::MakeText(dialog, "failTitle", kFailTitle, 40, theme.warning)).Place(0, 20, 720, 56);
   auto& consolation = scene_ui::MakeText(dialog, "FailTextBox", "", 26);
   Layout(consolation).Place(40, 90, 640, 100);

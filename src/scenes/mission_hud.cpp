@@ -27,12 +27,13 @@ std::function<void()> PressOnPlayer(G& controller, shooter::PlayerCommand press)
   };
 }
 
-// A translucent touch area with the word the player reads on it.
-ui::Panel& MakeTouchArea(engine::GameObject& parent, const char* name, const char* label, ui::Color color) {
+// A translucent touch area with the word the player reads on it, `labelHeight` of the way down.
+ui::Panel& MakeTouchArea(engine::GameObject& parent, const char* name, const char* label, ui::Color color,
+                         float labelHeight) {
   auto& area = scene_ui::MakePanel(parent, name, color);
   auto& word =
       scene_ui::MakeText(area.gameObject(), std::string(name) + "Label", label, 28, scene_ui::kMuted);
-  Layout(word).Centre(0.5f, 0.5f, 200, 40);
+  Layout(word).Centre(0.5f, labelHeight, 200, 40);
   return area;
 }
 
@@ -40,10 +41,12 @@ ui::Panel& MakeTouchArea(engine::GameObject& parent, const char* name, const cha
 void BuildTouchAreas(MissionBuild& b, const mission_ui::Theme& theme) {
   auto& group = scene_ui::MakeGroup(b.canvas, "gp_1");
   b.controller.gp_1 = &group;
-  Layout(MakeTouchArea(group, "joystickArea", "MOVE", theme.overlay)).Place(30, 400, 290, 290);
+  // Clear: on a PC the keys walk and the mouse looks, and the world must show through unchanged.
   ui::Color faint = theme.overlay;
-  faint.a = 0.12f;
-  auto& look = MakeTouchArea(group, "trackpad", "LOOK", faint);
+  faint.a = 0.0f;
+  Layout(MakeTouchArea(group, "joystickArea", "MOVE", faint, 0.5f)).Place(30, 330, 290, 290);
+  // Its word high up, clear of the combat buttons at the bottom right.
+  auto& look = MakeTouchArea(group, "trackpad", "LOOK", faint, 0.3f);
   Layout(look).Place(640, 0, 640, 720);
   b.controller.trackpad = &look.gameObject();
 }
@@ -89,11 +92,12 @@ void BuildCombatButtons(MissionBuild& b) {
     ui::Rect place;
   };
   const Control controls[] = {
-      {"fire", "FIRE", {.fire = true}, {1090, 480, 170, 170}},
-      {"grenade", "GRENADE", {.throwGrenade = true}, {950, 500, 120, 70}},
-      {"reload", "RELOAD", {.reload = true}, {950, 590, 120, 70}},
-      {"NextWeapon", "WEAPON", {.cycleWeapon = 1}, {1090, 390, 170, 70}},
-      {"jump", "JUMP", {.jump = true}, {950, 410, 120, 70}},
+      // Above the ammunition and health read-outs the window draws along the bottom edge.
+      {"fire", "FIRE", {.fire = true}, {1090, 440, 170, 170}},
+      {"grenade", "GRENADE", {.throwGrenade = true}, {920, 460, 150, 64}},
+      {"reload", "RELOAD", {.reload = true}, {920, 546, 150, 64}},
+      {"NextWeapon", "WEAPON", {.cycleWeapon = 1}, {1090, 354, 170, 64}},
+      {"jump", "JUMP", {.jump = true}, {920, 374, 150, 64}},
   };
   for (const Control& c : controls)
     Layout(scene_ui::MakeButton(group, c.name, c.label, PressOnPlayer(b.controller, c.press)))

@@ -10,6 +10,7 @@
 #include "app/desktop/draw_util.h"
 #include "app/desktop/key_map.h"
 #include "app/desktop/overlay_painter.h"
+#include "mission/gameplay_script_handler.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
@@ -156,7 +157,16 @@ void DesktopApp::HandleWindowEvent(const SDL_Event& e) {
   if (background) capture_.Release();
   if (background == background_) return;
   background_ = background;
-  if (game_.engine) game_.engine->ApplicationPause(background);
+  if (!game_.engine) return;
+  game_.engine->ApplicationPause(background);
+  if (background) PauseMission();
+}
+
+void DesktopApp::PauseMission() {
+  // A mission left in the background waits behind its pause dialog; the controller keeps a pause, an end
+  // or its dialog as they are.
+  const engine::Ref<Gameplay_Script_Handler>& mission = Gameplay_Script_Handler::gsh;
+  if (mission && &mission->engine() == game_.engine) mission->pause_game_play();
 }
 
 void DesktopApp::HandlePointer(const SDL_Event& e) {
@@ -322,6 +332,9 @@ bool DesktopApp::Iterate(std::optional<double> seconds, Screenshot* capture) {
     draw = Now() - draw_start;
   });
   if (closed_) return false;
+  // What the frame did to the game's wish (a dialog opened, play resumed) holds the mouse or frees it now,
+  // not one frame late.
+  ApplyCapture();
   const double logic = Now() - logic_start - draw;
   stats_.Add({measured, logic, draw});
 
@@ -337,7 +350,10 @@ bool DesktopApp::Iterate(std::optional<double> seconds, Screenshot* capture) {
 
 void DesktopApp::Draw(Screenshot* capture) {
   if (game_.engine) layout_ = ScreenLayout::Build(*game_.engine);
-  hud_ = game_.engine ? ReadHud(*game_.engine) : HudView{};
+  if (game_.engine)
+    ReadHud(*game_.engine, layout_, hud_);
+  else
+    hud_ = HudView{};
   const bool world = world_ && game_.engine && render::Camera::Active(*game_.engine);
   const double seconds = Now() - clock_origin_;
   window_->BeginFrame();
@@ -349,6 +365,7 @@ void DesktopApp::Draw(Screenshot* capture) {
   }
   hud_painter_.Paint(list, hud_, m, glm::vec2(window_->size()), seconds);
   if (router_) painter_.Paint(list, layout_, m, *router_, seconds);
+  hud_painter_.PaintMinimap(list, hud_.minimap, m);
   if (ads_) PaintAds(list, *window_, m, *ads_);
   if (stats_visible_) {
     const char* pacing = window_->vsync() ? "vsync on"

@@ -60,9 +60,10 @@ struct GameLink {
 
 // The window, its sound and its video player, and the loop that plays the game in it. Each Step:
 // window events -> the game's input -> one game frame of the measured frame time -> draw -> swap.
-// Drawing: the world through the active camera (when there is one), the HUD over it, then the interface.
+// Drawing: the world through the active camera (when there is one), the HUD over it, the interface, then the
+// minimap inside its panel.
 // The window losing the focus or being minimised is the game sent to the background (paused once, resumed
-// once it is back in front), and gives the mouse back.
+// once it is back in front; a mission opens its pause dialog), and gives the mouse back.
 class DesktopApp {
  public:
   // Opens the window and the sound; nullptr with the reason in `error` when no window opens.
@@ -117,6 +118,8 @@ class DesktopApp {
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_Event& event, bool down);
   void HandleWindowEvent(const SDL_Event& event);
+  // The mission in play, if any, opens its pause dialog (the window went to the background).
+  void PauseMission();
   void HandlePointer(const SDL_Event& event);
   // Takes or gives back the mouse as the game, the focus and the ads say now.
   void ApplyCapture();

@@ -111,7 +111,7 @@ void HudPainter::Paint(ImDrawList& list, const HudView& hud, const CanvasMapping
   if (marks.lowHealth > 0) Vignette(list, size, marks.lowHealth);
   if (marks.damageArc > 0)
     DamageArc(list, centre, 0.42f * std::min(size.x, size.y), hud.damageBearingDegrees, marks.damageArc);
-  if (hud.firstPerson) {
+  if (hud.firstPerson && hud.crosshair) {
     Crosshair(list, centre, marks.crosshairGap);
     if (marks.killMarker > 0)
       Marker(list, centre, marks.crosshairGap + 6, marks.crosshairGap + 26, kKill, 3.5f, marks.killMarker);

@@ -29,14 +29,19 @@ inline constexpr float kLowHealthShare = 0.25f;
 HudMarks MarksOf(const HudView& hud, float window_height, double seconds);
 
 // Draws the HUD over the world, with ImGui's draw list, in window coordinates: the crosshair at the window's
-// centre, the hit and kill markers round it, the damage arc, health (bottom left) and ammunition with the
-// weapon's name (bottom right) on the canvas, the low-health vignette and the screen fade over everything.
+// centre while the scene shows one, the hit and kill markers round it, the damage arc, health (bottom left)
+// and ammunition with the weapon's name (bottom right) on the canvas, the low-health vignette and the screen
+// fade over everything.
 class HudPainter {
  public:
   explicit HudPainter(const DesktopWindow& window) : window_(window) {}
 
   void Paint(ImDrawList& list, const HudView& hud, const CanvasMapping& mapping, glm::vec2 window_size,
              double seconds) const;
+  // The minimap inside its panel (drawn after the interface, which draws the panel itself): a dark disc,
+  // range rings, the markers around the player in their kind's colour and the player in the middle, heading
+  // up the map. Nothing leaves the panel's rect.
+  void PaintMinimap(ImDrawList& list, const MinimapView& map, const CanvasMapping& mapping) const;
 
  private:
   const DesktopWindow& window_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -14,6 +17,7 @@ namespace app::desktop {
 namespace {
 
 constexpr const char* kPlayerTag = "Player";
+constexpr std::string_view kCrosshairName = "CrossHair";
 // Walking faster than this widens the spread; firing opens the crosshair by the weapon's kick for a moment.
 constexpr float kMovingSpeed = 0.2f;
 constexpr double kFireBloomSeconds = 0.3;
@@ -29,6 +33,20 @@ engine::GameObject* FindTagged(const engine::Engine& engine, std::string_view ta
   for (engine::GameObject* root : engine.roots())
     if (engine::GameObject* found = search(search, *root)) return found;
   return nullptr;
+}
+
+// Whether the scene's crosshair object is shown; true when there is none (a scene whose HUD is the window's
+// alone). Hidden objects count: a hidden crosshair is not a missing one.
+bool CrosshairShown(const engine::Engine& engine) {
+  const auto search = [&](const auto& self, engine::GameObject& o) -> engine::GameObject* {
+    if (o.name() == kCrosshairName) return &o;
+    for (const auto& child : o.children())
+      if (engine::GameObject* found = self(self, *child)) return found;
+    return nullptr;
+  };
+  for (engine::GameObject* root : engine.roots())
+    if (engine::GameObject* found = search(search, *root)) return found->activeInHierarchy();
+  return true;
 }
 
 bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {
@@ -54,9 +72,20 @@ float BearingOf(const glm::vec3& travel, const engine::Transform& view) {
 
 HudView ReadHud(const engine::Engine& engine) {
   HudView hud;
+  ReadHud(engine, ScreenLayout::Build(engine), hud);
+  return hud;
+}
+
+void ReadHud(const engine::Engine& engine, const ScreenLayout& layout, HudView& hud) {
+  std::vector<MinimapBlip> blips = std::move(hud.minimap.blips);
+  hud = HudView{};
+  hud.minimap.blips = std::move(blips);
+  hud.minimap.blips.clear();
   engine::GameObject* player = FindTagged(engine, kPlayerTag);
-  if (!player) return hud;
+  if (!player) return;
   hud.shown = true;
+  hud.crosshair = CrosshairShown(engine);
+  ReadMinimap(engine, *player, layout, hud.minimap);
   const double now = engine.time().time;
   const render::Camera* camera = render::Camera::Active(engine);
   if (camera) {
@@ -92,7 +121,6 @@ HudView ReadHud(const engine::Engine& engine) {
                           static_cast<float>(bloom) * w.tuning.recoilDegrees;
     }
   }
-  return hud;
 }
 
 }  // namespace app::desktop

@@ -3,6 +3,9 @@
 #include <limits>
 #include <string>
 
+#include "app/desktop/minimap_view.h"
+#include "app/desktop/screen_layout.h"
+
 namespace engine {
 class Engine;
 }
@@ -17,6 +20,8 @@ struct HudView {
   bool shown = false;        // a player exists (an object tagged "Player")
   bool firstPerson = false;  // the world is seen through the player's own camera: the weapon is in view
   float fieldOfView = 75;    // vertical, of the camera the world is seen through
+  // The scene's "CrossHair" object is shown, or the scene has none: a mission hides its crosshair with it.
+  bool crosshair = true;
 
   float hitPoints = 0;
   float maxHitPoints = 0;
@@ -36,9 +41,13 @@ struct HudView {
   float damageBearingDegrees = 0;  // where the last damage came from: 0 ahead, 90 right, -90 left, 180 behind
 
   float fade = 0;  // 0 clear .. 1 black
+
+  MinimapView minimap;
 };
 
-// The HUD of the engine's current mission, or one not shown when there is no player.
+// The HUD of the engine's current mission, or one not shown when there is no player. `layout` is the
+// frame's interface (it places the minimap); `into` keeps its storage from frame to frame.
+void ReadHud(const engine::Engine& engine, const ScreenLayout& layout, HudView& into);
 HudView ReadHud(const engine::Engine& engine);
 
 }  // namespace app::desktop
