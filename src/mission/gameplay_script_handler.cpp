@@ -191,7 +191,10 @@ void Gameplay_Script_Handler::Ok_dailoug_pressed() {
   SetShown(MiniMap, true);
   MissionLevel* level = currentLevel();
   if (level) SetShown(level->enemiesObject(), true);
-  if (HalloweenMode && level) SetShown(level->pickupAfterKill(), false);
+  // The bone waits for the last kill; only the primary briefing's OK hides it (a later OK, after the bone
+  // has appeared, must not take it away again).
+  if (HalloweenMode && level && !primary_ok_done_) SetShown(level->pickupAfterKill(), false);
+  if (showingPrimaryObjectives) primary_ok_done_ = true;
   if (!outcomeDecided()) MoveOn(MissionState::Playing);
   if (showingPrimaryObjectives)
     StartCoroutine(disable_game_play_buttons_on_start(kControlsHiddenAfterOkSeconds));

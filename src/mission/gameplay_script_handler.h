@@ -193,6 +193,7 @@ class Gameplay_Script_Handler : public engine::Behaviour, public shooter::Player
   MissionOutcome outcome_ = MissionOutcome::None;
   bool pause_scale_dropped_ = false;
   int pause_serial_ = 0;  // which pause a freeze routine belongs to
+  bool primary_ok_done_ = false;
   bool end_scale_dropped_ = false;
   // The enemy controllers the pause disabled, enabled again on resume (and no other).
   std::vector<engine::Ref<engine::Behaviour>> paused_enemies_;

@@ -272,6 +272,26 @@ TEST(MissionTimer, PlainSecondsAndALastKillWithOneSecondLeftCompletes) {
   EXPECT_FALSE(m.Shown(m.G().level_fail));
 }
 
+TEST(MissionTimer, APauseOfAMinuteCostsItAtMostTheFirstSecondsAndAStoppedTimerNeverMoves) {
+  MissionWorld m;
+  m.StartPlaying(5);
+  auto* timer = m.Level().gameObject().GetComponentInChildren<TimeScript>();
+  ASSERT_NE(timer, nullptr);
+  const float before = timer->TimerVal;
+  m.Press("pause_game_play");
+  m.Wait(60);
+  m.Press("resume_game_play");
+  EXPECT_GE(timer->TimerVal, before - 2) << "only the 1.2 s before the world freezes count";
+
+  timer->Stop = true;
+  timer->TimerVal = 0.5f;
+  const std::string shown = timer->TimerText->text;
+  m.Wait(3);
+  EXPECT_EQ(timer->TimerVal, 0.5f);
+  EXPECT_EQ(timer->TimerText->text, shown);
+  EXPECT_FALSE(m.G().outcomeDecided()) << "above zero and stopped: no failure by time";
+}
+
 TEST(MissionTimerText, FormatsAsTheDisplayShows) {
   EXPECT_EQ(TimeScript::Decimal(90), "90");
   EXPECT_EQ(TimeScript::Decimal(45.5f), "45.5");

@@ -193,6 +193,10 @@ TEST(MissionHalloween, TheLastKillShowsTheBoneAndThePlayerTakingItCompletes) {
   EXPECT_FALSE(m.G().outcomeDecided());
   EXPECT_TRUE(m.Shown(m.Level().PickupItemAfterKillingEnemies));
   EXPECT_TRUE(m.Shown(m.G().LevelTaskDialogue));
+  // A further briefing (a scene event) and its OK leave the bone where it is.
+  m.G().showSecondaryObjectives(0);
+  m.Press("Ok_dailoug_pressed");
+  EXPECT_TRUE(m.Shown(m.Level().PickupItemAfterKillingEnemies));
   m.Player().Teleport(m.Level().PickupItemAfterKillingEnemies->transform().position());
   m.Wait(2.3);
   EXPECT_TRUE(m.Shown(m.G().level_complete));

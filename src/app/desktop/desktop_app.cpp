@@ -102,7 +102,8 @@ void DesktopApp::ApplyCapture() {
   if (!game_.engine) return;
   const bool was_held = capture_.held();
   const bool covered = ads_ && ads_->covering();
-  capture_.Apply(game_.engine->input().pointerCaptureWanted(), focused_ && !minimised_, covered);
+  capture_.Apply(game_.engine->input().pointerCaptureWanted() && !alt_held_, focused_ && !minimised_,
+                 covered);
   // A press the interface was following ends where the pointer disappears.
   if (capture_.held() && !was_held && router_) router_->Cancel();
 }
@@ -154,7 +155,10 @@ void DesktopApp::HandleWindowEvent(const SDL_Event& e) {
   // A minimised window, or one behind another, is the game sent to the background, as a phone app is: one
   // pause when it goes, one resume when it is back in front. The mouse goes back at once.
   const bool background = minimised_ || !focused_;
-  if (background) capture_.Release();
+  if (background) {
+    capture_.Release();
+    alt_held_ = false;  // its release may never reach a window in the background
+  }
   if (background == background_) return;
   background_ = background;
   if (!game_.engine) return;
@@ -209,7 +213,9 @@ void DesktopApp::HandlePointer(const SDL_Event& e) {
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       const glm::vec2 p = m.ToCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
       pointer_ = p;
-      if (!(covered && down)) {
+      // With Alt freeing the pointer over the play, a click is for the on-screen controls, not the trigger.
+      const bool for_controls = alt_held_ && input.pointerCaptureWanted();
+      if (!(covered && down) && !for_controls) {
         input.QueuePointer(p);
         if (const int b = PointerButton(e.button.button); b >= 0) input.QueuePointerButton(b, down);
       }
@@ -252,6 +258,12 @@ void DesktopApp::HandleKey(const SDL_Event& e, bool down) {
       game_.engine->quality().fullScreen = !game_.engine->quality().fullScreen;
     else
       window_->ToggleFullscreen();
+  }
+  if (code == SDLK_LALT || code == SDLK_RALT) {
+    // Held, the pointer is free over the play for the on-screen controls; the game never sees the key.
+    alt_held_ = down;
+    ApplyCapture();
+    return;
   }
   if (down && code == SDLK_ESCAPE && ads_ && ads_->covering()) {
     ads_->Back();

@@ -149,6 +149,7 @@ class DesktopApp {
   bool minimised_ = false;
   bool focused_ = true;      // the window opens in front
   bool background_ = false;  // minimised or without the focus: the game was told it is paused
+  bool alt_held_ = false;    // Alt frees the pointer over a mission, for its on-screen controls
   std::optional<int> applied_vsync_;
   std::optional<bool> applied_fullscreen_;
   glm::vec2 pointer_{0, 0};       // on the canvas

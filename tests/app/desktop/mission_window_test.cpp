@@ -23,6 +23,7 @@
 #include "platform/shooter/first_person_player.h"
 #include "platform/shooter/heading.h"
 #include "platform/shooter/minimap_marker.h"
+#include "platform/shooter/weapon_manager.h"
 #include "platform/store/profile_store.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
@@ -271,6 +272,24 @@ TEST_F(MissionWindow, ThePointerIsFreeInEveryDialogAndHeldInPlayAndLeavingTheWin
   Step();
   EXPECT_EQ(G::gsh->state(), MissionState::Ended);
   EXPECT_FALSE(Find("pause_dailoug"));
+}
+
+TEST_F(MissionWindow, AltFreesThePointerForTheOnScreenControlsAndAClickThenPressesOnlyThem) {
+  Play();
+  shooter::WeaponManager& weapons = *Player().gameObject().GetComponent<shooter::WeaponManager>();
+  Key(SDLK_LALT, true);
+  Step();
+  EXPECT_TRUE(Free()) << "Alt held";
+  const int shots = weapons.shotsFired();
+  Click({640, 600});  // open ground: no control there, and the trigger is not pulled either
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_EQ(weapons.shotsFired(), shots);
+  ClickOn("fire");
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_EQ(weapons.shotsFired(), shots + 1) << "the on-screen fire button fires once";
+  Key(SDLK_LALT, false);
+  Step();
+  EXPECT_TRUE(Captured()) << "Alt let go: the mouse looks again";
 }
 
 // --- the minimap on its own
