@@ -118,9 +118,10 @@ void AdMobManager::OnInitSuccess(RetiredAds& retired) {
 }
 
 void AdMobManager::Update() {
-  // Runs every frame: two flag reads when nothing is waiting.
+  // Runs every frame: three flag reads when nothing is waiting.
   if (isRewarded.load(std::memory_order_relaxed)) GiveReward();
   if (isRewardedInterClosed.load(std::memory_order_relaxed)) DeliverRewardedInterstitialOutcome();
+  if (rewardedReloadDue.load(std::memory_order_relaxed)) ReloadRewardedWhenDue();
 }
 
 void AdMobManager::OnApplicationQuit() {

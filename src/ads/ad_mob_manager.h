@@ -91,6 +91,9 @@ class AdMobManager : public engine::Behaviour {
   std::atomic<bool> isRewarded{false};
   std::atomic<bool> isRewardedInterClosed{false};
   std::atomic<bool> isRewardedInterReward{false};
+  // A rewarded ad was closed without a reward or failed to load: the next one is loaded from the frame loop,
+  // at once after a close, after a growing delay after failed loads.
+  std::atomic<bool> rewardedReloadDue{false};
 
  private:
   enum class BannerKind { Banner, LargeBanner };
@@ -125,6 +128,7 @@ class AdMobManager : public engine::Behaviour {
   bool RewardedAvailable(RetiredAds& retired);
   bool IsCurrentRewarded(std::uint64_t id) const;
   void GiveReward();
+  void ReloadRewardedWhenDue();
 
   void LoadRewardedInterstitial(RetiredAds& retired);
   void StoreRewardedInterstitial(std::unique_ptr<adsdk::RewardedInterstitialAd> ad, RetiredAds& retired);
@@ -153,7 +157,10 @@ class AdMobManager : public engine::Behaviour {
   bool rewarded_loading_ = false;
   bool rewarded_showing_ = false;
   bool reward_earned_this_show_ = false;
+  int rewarded_failed_loads_ = 0;  // in a row; the delay before the next try doubles with each
   bool rewarded_inter_showing_ = false;
+  // When the due reload is made (realtime), once Update has seen it due; negative: not yet planned.
+  double rewarded_reload_at_ = -1;
 
   // Handler of the rewarded interstitial shown last (frame loop only). When it is a scene object, the
   // Ref tells whether it still exists when its outcome arrives.

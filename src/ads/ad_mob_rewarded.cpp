@@ -1,9 +1,12 @@
 // The rewarded ad: one loaded at a time; a reward earned during a show is paid from the next Update, once,
 // to the action stored with that show, and a new ad starts loading then.
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
 #include "ads/ad_mob_manager.h"
+#include "platform/engine/engine.h"
 #include "platform/adsdk/rewarded_ad.h"
 
 void AdMobManager::LoadRewardedAd(RetiredAds& retired) {
@@ -29,13 +32,19 @@ void AdMobManager::LoadRewardedAd(RetiredAds& retired) {
   rewardedAd->SetHandlers({
       .loaded =
           [on_current] {
-            on_current("HandleRewardedAdLoaded event received",
-                       [](AdMobManager& m) { m.rewarded_loading_ = false; });
+            on_current("HandleRewardedAdLoaded event received", [](AdMobManager& m) {
+              m.rewarded_loading_ = false;
+              m.rewarded_failed_loads_ = 0;
+            });
           },
       .failed_to_load =
           [on_current](const adsdk::AdError& error) {
             on_current("HandleRewardedAdFailedToLoad event received with message: " + error.GetMessage(),
-                       [](AdMobManager& m) { m.rewarded_loading_ = false; });
+                       [](AdMobManager& m) {
+                         m.rewarded_loading_ = false;
+                         ++m.rewarded_failed_loads_;
+                         m.rewardedReloadDue = true;
+                       });
           },
       .opening = LogHandler(link_, "HandleRewardedAdOpening event received"),
       .failed_to_show =
@@ -54,8 +63,12 @@ void AdMobManager::LoadRewardedAd(RetiredAds& retired) {
           },
       .closed =
           [on_current] {
-            on_current("HandleRewardedAdClosed event received",
-                       [](AdMobManager& m) { m.rewarded_showing_ = false; });
+            on_current("HandleRewardedAdClosed event received", [](AdMobManager& m) {
+              m.rewarded_showing_ = false;
+              // Closed early: the next press must find a video, so the next one loads now (a paid reward
+              // starts its own load when it is handed out).
+              if (!m.reward_earned_this_show_) m.rewardedReloadDue = true;
+            });
           },
   });
   rewardedAd->Load(Request());
@@ -109,6 +122,28 @@ void AdMobManager::ShowRewardedAd(std::function<void()> callBack) {
       rewarded_showing_ = false;
       log(std::string("RewardedVideoShow! ") + e.what());
     }
+  });
+}
+
+void AdMobManager::ReloadRewardedWhenDue() {
+  // After failed loads the network is tried again after 1, 2, 4 ... seconds, at most a minute apart.
+  constexpr double kFirstRetrySeconds = 1.0;
+  constexpr double kLongestRetrySeconds = 60.0;
+  const double now = engine().time().realtimeSinceStartup;
+  if (rewarded_reload_at_ < 0) {
+    int failures = 0;
+    Locked(link_, [&](AdMobManager& manager, RetiredAds&) { failures = manager.rewarded_failed_loads_; });
+    const double delay =
+        failures == 0 ? 0.0
+                      : std::min(kLongestRetrySeconds, kFirstRetrySeconds * std::pow(2.0, failures - 1));
+    rewarded_reload_at_ = now + delay;
+  }
+  if (now < rewarded_reload_at_) return;
+  rewarded_reload_at_ = -1;
+  rewardedReloadDue = false;
+  Locked(link_, [](AdMobManager& manager, RetiredAds& retired) {
+    if (!manager.rewarded_loading_ && !manager.rewarded_showing_ && !manager.isRewarded)
+      manager.LoadRewardedAd(retired);
   });
 }
 

@@ -174,7 +174,7 @@ struct AnswerCase {
   int paid;
 };
 
-TEST(AdMobManagerRewarded, AnEarnedRewardIsPaidOnceFromTheNextUpdateWhichStartsTheNextLoad) {
+TEST(AdMobManagerRewarded, AnEarnedRewardIsPaidOnceFromTheNextUpdateAndTheNextAdLoads) {
   for (const AnswerCase c : {AnswerCase{AnswerMode::Watch, 1}, AnswerCase{AnswerMode::Close, 0}}) {
     SCOPED_TRACE(c.paid ? "watched" : "closed early");
     int paid = 0;
@@ -200,7 +200,8 @@ TEST(AdMobManagerRewarded, AnEarnedRewardIsPaidOnceFromTheNextUpdateWhichStartsT
 
     w.Frame();
     EXPECT_EQ(paid, c.paid);
-    EXPECT_EQ(w.Requests(AdFormat::Rewarded).size(), 1u + c.paid);
+    EXPECT_EQ(w.Requests(AdFormat::Rewarded).size(), 2u)
+        << "the next ad loads after a payment or an early close";
     if (c.paid) {
       EXPECT_EQ(paid_on, std::this_thread::get_id());
     }
@@ -222,26 +223,45 @@ TEST(AdMobManagerRewarded, ARewardEarnedJustBeforeTheGameQuitsIsStillPaid) {
   EXPECT_EQ(paid, 1) << "and only once";
 }
 
-// Without a fresh load here, a failed load or an early close would leave no rewarded ad for the rest of the
-// run.
-TEST(AdMobManagerRewarded, AfterAFailedLoadOrAnEarlyCloseTheNextAskLoadsAFreshAd) {
-  for (bool fail_first_load : {true, false}) {
-    SCOPED_TRACE(fail_first_load ? "failed load" : "closed early");
-    AdsWorld w({.fill_rate = fail_first_load ? 0.0 : 1.0, .latency = 0.1, .answer = AnswerMode::Close});
-    w.Initialize(false);
-    if (!fail_first_load) {
-      ASSERT_TRUE(w.manager->isRewardedAdAvailable());
-      w.manager->ShowRewardedAd([] { ADD_FAILURE() << "paid for a video closed early"; });
-      w.Wait(0.5);
-    }
-    w.network.SetFillRate(1.0);
-    ASSERT_EQ(w.Requests(AdFormat::Rewarded).size(), 1u);
-    EXPECT_FALSE(w.manager->isRewardedAdAvailable());
-    EXPECT_FALSE(w.manager->isRewardedAdAvailable());  // one load at a time
-    EXPECT_EQ(w.Requests(AdFormat::Rewarded).size(), 2u);
-    w.Wait(0.5);
-    EXPECT_TRUE(w.manager->isRewardedAdAvailable());
+// A video closed early is followed at once by the next load, so that the next press of a video button shows
+// one (a press finding nothing loaded would only start the load, and the button would look dead).
+TEST(AdMobManagerRewarded, AfterAnEarlyCloseTheNextAdLoadsAtOnceAndTheNextPressShowsIt) {
+  AdsWorld w({.latency = 0.1, .answer = AnswerMode::Close});
+  w.Initialize(false);
+  ASSERT_TRUE(w.manager->isRewardedAdAvailable());
+  w.manager->ShowRewardedAd([] { ADD_FAILURE() << "paid for a video closed early"; });
+  w.Frames(2);
+  EXPECT_EQ(w.Requests(AdFormat::Rewarded).size(), 2u) << "loaded again without being asked";
+  w.Wait(0.3);
+  int paid = 0;
+  w.network.SetAnswerMode(AnswerMode::Watch);
+  NimboAdsManager::ShowRewardedAd([&] { ++paid; });
+  w.Wait(0.3);
+  EXPECT_EQ(paid, 1) << "the press after the early close showed a video";
+}
+
+// Failed loads are tried again by themselves, each time a little later (1, 2, 4 ... s), until one fills.
+TEST(AdMobManagerRewarded, FailedLoadsAreRetriedWithAGrowingDelayUntilOneFills) {
+  AdsWorld w({.fill_rate = 0.0, .latency = 0.1, .answer = AnswerMode::Watch});
+  w.Initialize(false);
+  const auto loads = [&] { return w.Requests(AdFormat::Rewarded).size(); };
+  ASSERT_EQ(loads(), 1u);
+  struct Step {
+    double wait;
+    std::size_t loads;
+  };
+  // First failure at about 0.1 s, retry 1 s later; second failure, retry 2 s later; then 4 s.
+  for (const Step step :
+       {Step{0.9, 1}, Step{0.4, 2}, Step{1.6, 2}, Step{0.6, 3}, Step{3.5, 3}, Step{0.7, 4}}) {
+    w.Wait(step.wait);
+    EXPECT_EQ(loads(), step.loads) << "after another " << step.wait << " s";
   }
+  w.network.SetFillRate(1.0);
+  w.Wait(8.5);
+  EXPECT_EQ(loads(), 5u);
+  EXPECT_TRUE(w.manager->isRewardedAdAvailable());
+  w.Wait(10);
+  EXPECT_EQ(loads(), 5u) << "a filled load is kept, not retried";
 }
 
 // Refused on purpose: a second show before the first one's reward was paid would drop that reward or pay it
