@@ -106,7 +106,12 @@ engine::Routine DailyBonusHandler::CallRemainingTime() {
     RemainingTime = lastTime - GetCurrentTime();
     if (dailyBonusText) dailyBonusText->text = getFormattedTime(ClampToInt(RemainingTime));
   }
-  if (RemainingTime <= 0) {
+  // The payment compares the clock with the last collection both ways, so a clock set back by more than
+  // the interval (the countdown then shows more than two intervals) makes the bonus collectable too; the
+  // button says so rather than counting down the longer wait.
+  const bool clockSetBack = RemainingTime > 2 * timeGap;
+  if (clockSetBack && dailyBonusText) dailyBonusText->text = getFormattedTime(0);
+  if (RemainingTime <= 0 || clockSetBack) {
     SetButtonAnimation(true);
     SetCollectInteractable(true);
   } else {

@@ -140,12 +140,27 @@ TEST_F(DailyBonus, TheCountdownKeepsRunningWhileAnotherScreenHidesTheMainPanel) 
   EXPECT_EQ(bonus->RemainingTime, kGap - 4);
 }
 
-TEST_F(DailyBonus, SettingTheClockBackByMoreThanTheIntervalAlsoPaysTheBonus) {
+TEST_F(DailyBonus, SettingTheClockBackByMoreThanTheIntervalMakesTheBonusCollectable) {
   Start();
   Collect();
-  game.w.engine.clock().Advance(-static_cast<double>(kGap + 1));
-  bonus->DailyBonus();
-  EXPECT_EQ(Coins(), kFirst + kRegular) << "the stamp test takes the absolute difference";
+  game.w.Wait(1.5);
+  EXPECT_FALSE(CollectInteractable());
+  // Back by more than the interval, counting the seconds that pass meanwhile.
+  game.w.engine.clock().Advance(-static_cast<double>(kGap + 10));
+  game.w.Wait(1.5);
+  EXPECT_TRUE(CollectInteractable()) << "the countdown takes the absolute difference, as the payment does";
+  Collect();
+  EXPECT_EQ(Coins(), kFirst + kRegular);
+  game.w.Wait(1.5);
+  EXPECT_FALSE(CollectInteractable()) << "and the next countdown starts from the new time";
+}
+
+TEST_F(DailyBonus, SettingTheClockBackByLessThanTheIntervalKeepsTheCountdown) {
+  Start();
+  Collect();
+  game.w.engine.clock().Advance(-static_cast<double>(kGap / 2));
+  game.w.Wait(1.5);
+  EXPECT_FALSE(CollectInteractable());
 }
 
 TEST_F(DailyBonus, ADamagedProfileNeitherStopsTheMenuNorLocksTheBonusAway) {
