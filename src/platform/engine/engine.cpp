@@ -381,6 +381,7 @@ void Engine::CarryOutSceneLoad() {
   std::erase_if(scene_roots_, [](const std::unique_ptr<GameObject>& r) { return r->destroyPending(); });
   ProcessDestroys();
   unloading_ = false;
+  profile().RefreshBackup();  // a restore after damage starts from the last scene change, not the last start
 
   active_scene_name_ = entry->name;
   active_scene_index_ = entry->index;

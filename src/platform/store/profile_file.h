@@ -31,7 +31,15 @@ struct OpenedProfile {
 // profile in memory with whatever could be read.
 OpenedProfile Open(const std::string& path, engine::Log& log);
 
-// The backup written beside the profile after every good open.
+// The backup beside the profile: written after every good open, at scene changes and at quit.
 std::string BackupPath(const std::string& path);
+
+// For a profile whose file stopped taking writes: sets the file (and its journal files) aside and puts a new
+// profile holding `values` in its place. Logs what it did; nullopt when it could not.
+std::optional<DiskProfile> Replace(const std::string& path, const table::ValueMap& values, engine::Log& log);
+
+// Copies the open profile over its backup once the copy has passed the checks of an open; otherwise keeps the
+// old backup and logs why.
+bool RefreshBackup(DiskProfile& disk, const std::string& path, engine::Log& log);
 
 }  // namespace store::file

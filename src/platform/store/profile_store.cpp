@@ -1,7 +1,10 @@
 #include "platform/store/profile_store.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "platform/engine/log.h"
@@ -47,8 +50,26 @@ struct ProfileStore::Impl {
     }
   }
 
+  struct IntRange {
+    int min, max;
+    OutOfRange reading;
+  };
+  // The range of `key`: its own, else the range of a prefix it is made of (prefix + digits only).
+  const IntRange* RangeOf(std::string_view key) const {
+    if (auto it = ranges.find(key); it != ranges.end()) return &it->second;
+    for (const auto& [prefix, range] : prefix_ranges) {
+      if (key.size() <= prefix.size() || !key.starts_with(prefix)) continue;
+      const std::string_view digits = key.substr(prefix.size());
+      if (digits.find_first_not_of("0123456789") == std::string_view::npos) return &range;
+    }
+    return nullptr;
+  }
+
   const std::string path;
   engine::Log& log;
+  std::map<std::string, IntRange, std::less<>> ranges;
+  std::vector<std::pair<std::string, IntRange>> prefix_ranges;
+  mutable std::set<std::string, std::less<>> reported_out_of_range;  // one log line per key
   std::optional<file::DiskProfile> disk;
   table::ValueMap values;
   table::ChangeMap pending;
@@ -69,13 +90,31 @@ ProfileStore::ProfileStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 
 ProfileStore::~ProfileStore() {
   Commit();
+  RefreshBackup();
 }
 
 int ProfileStore::GetInt(std::string_view key, int default_value) const {
   auto value = impl_->values.find(key);
   if (value == impl_->values.end()) return default_value;
   const int* stored = std::get_if<int>(&value->second);
-  return stored != nullptr ? *stored : default_value;
+  if (stored == nullptr) return default_value;
+  const Impl::IntRange* range = impl_->RangeOf(key);
+  if (range == nullptr || (*stored >= range->min && *stored <= range->max)) return *stored;
+  const int read =
+      range->reading == OutOfRange::Nearest ? std::clamp(*stored, range->min, range->max) : default_value;
+  if (impl_->reported_out_of_range.emplace(key).second)
+    impl_->log.Write("Profile: " + std::string(key) + " = " + std::to_string(*stored) + " is outside " +
+                     std::to_string(range->min) + ".." + std::to_string(range->max) + "; read as " +
+                     std::to_string(read));
+  return read;
+}
+
+void ProfileStore::SetIntRange(std::string key, int min, int max, OutOfRange reading, bool prefix) {
+  const Impl::IntRange range{std::min(min, max), std::max(min, max), reading};
+  if (prefix)
+    impl_->prefix_ranges.emplace_back(std::move(key), range);
+  else
+    impl_->ranges.insert_or_assign(std::move(key), range);
 }
 
 float ProfileStore::GetFloat(std::string_view key, float default_value) const {
@@ -126,11 +165,23 @@ bool ProfileStore::Commit() {
   Impl& s = *impl_;
   if (s.pending.empty()) return true;
   std::string error;
-  if (s.disk->writer->Apply(s.pending, &error)) {
+  const int rc = s.disk->writer->Apply(s.pending, &error);
+  if (rc == SQLITE_OK) {
     s.pending.clear();
     if (s.commit_failing) s.log.Write("Profile: saving to " + s.path + " works again");
     s.commit_failing = false;
     return true;
+  }
+  if (sqlite::RefusesWrites(rc)) {
+    // Retrying cannot help a file that refuses every write: the values in play move to a new file.
+    s.log.Write("Profile: " + s.path + " refuses writes (" + error + ")");
+    s.disk.reset();
+    s.disk = file::Replace(s.path, s.values, s.log);
+    s.pending.clear();
+    s.commit_failing = false;
+    if (s.disk) return true;
+    s.log.Write("Profile: progress will not be saved");
+    return false;
   }
   // Logged once per run of failures: the frame loop retries every frame.
   if (!s.commit_failing) {
@@ -139,6 +190,14 @@ bool ProfileStore::Commit() {
   }
   s.commit_failing = true;
   return false;
+}
+
+bool ProfileStore::RefreshBackup() {
+  Impl& s = *impl_;
+  if (!s.disk) return false;
+  // The backup must hold everything played so far: what is pending is written first.
+  if (!Commit() || !s.disk) return false;
+  return file::RefreshBackup(*s.disk, s.path, s.log);
 }
 
 bool ProfileStore::HasPendingChanges() const {

@@ -22,7 +22,7 @@ using Value = std::variant<int, float, std::string>;
 // Reads come from memory. Writes change memory at once and are written to disk by Commit(), which the frame
 // loop calls at the end of every frame: once that frame has ended a write survives the process being killed.
 // A file that is not a readable profile is set aside and the profile starts from the last good backup or
-// from defaults. Used from the frame loop's thread.
+// from defaults; a damaged row alone reads as its key's default. Used from the frame loop's thread.
 class ProfileStore {
  public:
   // Opens (or creates) the profile at `path`; ":memory:" keeps it in memory only. Never throws for a bad or
@@ -34,7 +34,8 @@ class ProfileStore {
   ProfileStore(const ProfileStore&) = delete;
   ProfileStore& operator=(const ProfileStore&) = delete;
 
-  // A read of an absent key, or of a key that holds another type, returns the default.
+  // A read of an absent key, or of a key that holds another type, returns the default. A whole number
+  // outside its key's valid range (SetIntRange) reads as its range says, with one log line per key.
   int GetInt(std::string_view key, int default_value = 0) const;
   float GetFloat(std::string_view key, float default_value = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view default_value = "") const;
@@ -44,6 +45,14 @@ class ProfileStore {
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
 
+  // How a stored whole number outside its key's valid range reads: as the nearest end of the range (a
+  // count kept within it), or as the reader's default (a value that is only meaningful when valid).
+  enum class OutOfRange { Nearest, Default };
+  // The valid range of the whole numbers under `key` — or, with `prefix`, under every key made of `key`
+  // followed by decimal digits ("Weapons" + a slot number). Values are kept as stored; only reads change.
+  void SetIntRange(std::string key, int min, int max, OutOfRange reading = OutOfRange::Nearest,
+                   bool prefix = false);
+
   bool HasKey(std::string_view key) const;
   std::optional<Value> Find(std::string_view key) const;
   // Every key with its value, in key order.
@@ -52,8 +61,15 @@ class ProfileStore {
   // Writes every change since the last commit in one transaction. Returns false (and logs) when the disk
   // refused the write; the changes stay pending and the next commit tries again. A profile in memory has
   // nothing to write. The destructor commits what is still pending.
+  // A file that refuses every write (not a moment's lock) is set aside and replaced with a new one holding
+  // the values in play, logged.
   bool Commit();
   bool HasPendingChanges() const;
+
+  // Commits, then copies the profile over its backup ("<path>.bak") once the copy has passed the checks of an
+  // open: the backup is what the game starts from when the profile is damaged. Called at scene changes; the
+  // destructor calls it too. False (logged) when the old backup was kept; a profile in memory has none.
+  bool RefreshBackup();
 
   // True when the profile is kept on disk (false for ":memory:" and for the in-memory fallback).
   bool persistent() const;

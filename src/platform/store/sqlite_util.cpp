@@ -65,6 +65,19 @@ bool IsDamage(int rc) {
   }
 }
 
+bool RefusesWrites(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string Describe(sqlite3* db, int rc) {
   const char* message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   return std::string(message) + " (code " + std::to_string(rc) + ")";

@@ -39,6 +39,11 @@ int QueryText(sqlite3* db, const char* sql, std::string* out);
 // schema or statement that does not fit), as opposed to the disk, the permissions or another process.
 bool IsDamage(int rc);
 
+// True for result codes of a write that say this file will not take writes at all (a read-only or damaged
+// database), as opposed to a moment's problem (another process holds the lock, a full disk, an I/O error)
+// that the next try may not have.
+bool RefusesWrites(int rc);
+
 // "<message> (code N)" for the last failure on `db`.
 std::string Describe(sqlite3* db, int rc);
 

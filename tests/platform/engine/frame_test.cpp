@@ -110,7 +110,8 @@ TEST(MainThreadQueue, JobsPostedFromOtherThreadsRunOnTheFrameLoopBeforeUpdate) {
 
 TEST(EndOfFrame, ThePendingProfileWritesAreCommitted) {
   const std::string path = ::testing::TempDir() + "/end_of_frame.sqlite3";
-  std::remove(path.c_str());
+  // A fresh profile: no file and no backup left from an earlier run (the backup would restore "k").
+  for (const char* suffix : {"", ".bak", "-wal", "-shm"}) std::remove((path + suffix).c_str());
   TestWorld w(path);
   w.profile->SetInt("k", 1);
   EXPECT_TRUE(w.profile->HasPendingChanges());

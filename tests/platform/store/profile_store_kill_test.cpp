@@ -1,96 +1,10 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <random>
-#include <string>
-
-#include <gtest/gtest.h>
-
-#include "platform/engine/log.h"
-#include "platform/store/profile_store.h"
-#include "store_test_util.h"
+#include "platform/store/profile_kill.h"
 
 namespace store {
 namespace {
 
-// The child's frame loop: every frame writes its number under several keys (and sets or deletes one), ends
-// with Commit() and then reports the frame number to the parent. Runs until it is killed.
-[[noreturn]] void PlayFrames(const std::string& path, int report) {
-  engine::Log log;
-  auto store = ProfileStore::Open(path, log);
-  if (!store->persistent()) _exit(3);
-  for (int frame = store->GetInt("a") + 1;; ++frame) {
-    store->SetInt("a", frame);
-    store->SetString("b", "frame " + std::to_string(frame));
-    store->SetFloat("c", static_cast<float>(frame));
-    if (frame % 2 == 1) {
-      store->SetInt("odd", frame);
-    } else {
-      store->DeleteKey("odd");
-    }
-    if (!store->Commit()) _exit(4);
-    if (write(report, &frame, sizeof frame) != sizeof frame) _exit(5);
-  }
-}
-
-// Reads one frame number; false at the end of the pipe.
-bool ReadReport(int fd, int* frame) {
-  for (;;) {
-    const ssize_t n = read(fd, frame, sizeof *frame);
-    if (n == sizeof *frame) return true;
-    if (n < 0 && errno == EINTR) continue;
-    return false;
-  }
-}
-
 TEST(ProfileKill, AProcessKilledRightAfterAFrameKeepsEveryWriteOfTheFramesThatEnded) {
-  testing::TempDir dir;
-  const std::string path = (dir.path() / "profile.sqlite3").string();
-  std::mt19937 random(20240611);
-  for (int round = 0; round < 200; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    int pipe_fds[2];
-    ASSERT_EQ(pipe(pipe_fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipe_fds[0]);
-      PlayFrames(path, pipe_fds[1]);
-    }
-    close(pipe_fds[1]);
-
-    // Kill right after a report, at a random frame and sometimes a moment later.
-    const int reports_before_kill = std::uniform_int_distribution<int>(1, 12)(random);
-    int last_reported = 0;
-    int frame = 0;
-    for (int i = 0; i < reports_before_kill && ReadReport(pipe_fds[0], &frame); ++i) last_reported = frame;
-    const int pause_us = std::uniform_int_distribution<int>(-150, 150)(random);
-    if (pause_us > 0) usleep(static_cast<useconds_t>(pause_us));
-    kill(child, SIGKILL);
-    while (ReadReport(pipe_fds[0], &frame)) last_reported = frame;  // frames that ended before the kill
-    close(pipe_fds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child stopped by itself, status " << status;
-    ASSERT_GT(last_reported, 0);
-
-    engine::Log log;
-    auto store = ProfileStore::Open(path, log);
-    ASSERT_TRUE(store->persistent());
-    const int saved = store->GetInt("a");
-    // Every ended frame is there; at most the frame that was reporting when the kill came is ahead.
-    ASSERT_GE(saved, last_reported);
-    ASSERT_LE(saved, last_reported + 1);
-    // No frame is half-applied.
-    ASSERT_EQ(store->GetString("b"), "frame " + std::to_string(saved));
-    ASSERT_EQ(store->GetFloat("c", -1.0f), static_cast<float>(saved));
-    ASSERT_EQ(store->GetInt("odd", -1), saved % 2 == 1 ? saved : -1);
-    ASSERT_TRUE(log.All().empty()) << log.All().front();
-  }
-  EXPECT_TRUE(testing::NamesStartingWith(dir.path(), "profile.sqlite3.broken-").empty());
+  testing::KillWhilePlaying(200);
 }
 
 }  // namespace

@@ -43,6 +43,15 @@ void Sql(const fs::path& database, const char* sql) {
   sqlite3_close(db);
 }
 
+// Replaces the first occurrence of `from` in the file's bytes with `to` (of the same length).
+void ReplaceFirst(const fs::path& file, std::string_view from, std::string_view to) {
+  std::string bytes = ReadBytes(file);
+  const std::size_t at = bytes.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  bytes.replace(at, to.size(), to);
+  WriteBytes(file, bytes);
+}
+
 // Set-aside profiles in `folder`, without their journal files.
 std::vector<std::string> SetAsideProfiles(const fs::path& folder) {
   std::vector<std::string> names;
@@ -93,7 +102,15 @@ const Damage kDamages[] = {
        WriteBytes(p.string() + "-wal", Garbage(4096));
        WriteBytes(p.string() + "-shm", Garbage(32768));
      }},
-    {"ANewerSchemaVersion", [](const fs::path& p) { Sql(p, "PRAGMA user_version = 2"); }},
+    {"ANewerSchemaVersion", [](const fs::path& p) { Sql(p, "PRAGMA user_version = 3"); }},
+    // Passes quick_check: only integrity_check sees that the keys of a page are out of order.
+    {"KeysOutOfOrder", [](const fs::path& p) { ReplaceFirst(p, "pad150", "pad999"); }},
+    {"AProfileTableWithoutAPrimaryKey",
+     [](const fs::path& p) {
+       Sql(p,
+           "CREATE TABLE copy AS SELECT * FROM profile; DROP TABLE profile;"
+           "ALTER TABLE copy RENAME TO profile; INSERT INTO profile SELECT * FROM profile");
+     }},
     {"AnotherProgramsDatabase",
      [](const fs::path& p) {
        fs::remove(p);
@@ -103,12 +120,6 @@ const Damage kDamages[] = {
      [](const fs::path& p) {
        Sql(p, "CREATE TRIGGER wipe AFTER INSERT ON profile BEGIN DELETE FROM profile; END");
      }},
-    {"AValueOfTheWrongType",
-     [](const fs::path& p) {
-       Sql(p, "PRAGMA ignore_check_constraints = ON; UPDATE profile SET value = 'lots' WHERE key = 'XP'");
-     }},
-    {"AnIntegerBeyondTheIntRange",
-     [](const fs::path& p) { Sql(p, "UPDATE profile SET value = 5000000000 WHERE key = 'XP'"); }},
     {"AFolderInItsPlace",
      [](const fs::path& p) {
        fs::remove(p);
