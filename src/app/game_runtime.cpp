@@ -6,6 +6,7 @@
 #include "ads/ad_mob_manager.h"
 #include "ads/fb_analytics.h"
 #include "scenes/game_scenes.h"
+#include "scenes/profile_key_ranges.h"
 
 namespace app {
 namespace {
@@ -65,6 +66,7 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
     }
   }
   profile_ = store::ProfileStore::Open(profile_path, log_);
+  RegisterKeyRanges(*profile_);
 
   engine::LinkOpener* links =
       options.headless ? static_cast<engine::LinkOpener*>(&console_links_) : &system_links_;
