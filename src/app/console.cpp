@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/console_words.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/store/profile_store.h"
@@ -91,32 +92,7 @@ void Console::AddCommand(std::string name, std::string usage, Handler handler) {
 }
 
 Console::Args Console::Split(std::string_view line) {
-  Args words;
-  std::string word;
-  bool in_word = false, quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '\\' && i + 1 < line.size()) {
-        word += line[++i];
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        word += c;
-      }
-    } else if (c == '"') {
-      quoted = in_word = true;
-    } else if (c == ' ' || c == '\t' || c == '\r') {
-      if (in_word) words.push_back(std::move(word));
-      word.clear();
-      in_word = false;
-    } else {
-      word += c;
-      in_word = true;
-    }
-  }
-  if (in_word) words.push_back(std::move(word));
-  return words;
+  return SplitConsoleLine(line);
 }
 
 bool Console::Execute(std::string_view line, std::ostream& out) {

@@ -56,5 +56,9 @@ std::optional<std::int64_t> ParseRoundTrip(std::string_view text, int utcOffsetM
   }
   engine::DateTime dt = *date;
   dt.subsecondTicks = Number(fraction);
-  return dt.ticks() + static_cast<std::int64_t>(utcOffsetMinutes - storedOffset) * kTicksPerMinute;
+  const std::int64_t local =
+      dt.ticks() + static_cast<std::int64_t>(utcOffsetMinutes - storedOffset) * kTicksPerMinute;
+  // Moved into this zone, a moment at the very ends of the calendar may leave the years the clock shows.
+  if (local < engine::LocalClock::MinTicks() || local > engine::LocalClock::MaxTicks()) return std::nullopt;
+  return local;
 }

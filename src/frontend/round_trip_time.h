@@ -15,5 +15,6 @@ std::string FormatRoundTrip(std::int64_t localTicks, int utcOffsetMinutes);
 // The local time (ticks since year 1, at the current offset `utcOffsetMinutes`) of a text written by
 // FormatRoundTrip, or by another writer of the same form ("Z" for UTC is read as offset 0). A text
 // stored under another offset (a time-zone change since) is the same instant, moved to the current
-// offset. nullopt when the text is not exactly of that form or names no real date.
+// offset. nullopt when the text is not exactly of that form, names no real date, or lands outside the years
+// the clock can show (1 to 9999) once moved to the current offset.
 std::optional<std::int64_t> ParseRoundTrip(std::string_view text, int utcOffsetMinutes);

@@ -37,6 +37,14 @@ TEST(RoundTripTime, ATimeStoredUnderAnotherOffsetIsTheSameInstantInTheCurrentZon
   EXPECT_EQ(ParseRoundTrip("2026-12-22T10:00:00.0000000-02:00", -120), stored);
 }
 
+// Moved into the current zone, a text at the very ends of the calendar can leave the years the clock shows:
+// refused, as a date the game could not write back.
+TEST(RoundTripTime, ATimeThatTheZoneMovesOutOfTheClocksYearsIsRefused) {
+  EXPECT_EQ(ParseRoundTrip("9999-12-31T23:59:59.9999999-14:10", -14 * 60), std::nullopt);
+  EXPECT_EQ(ParseRoundTrip("0001-01-01T00:00:00.0000000+01:00", 0), std::nullopt);
+  EXPECT_NE(ParseRoundTrip("9999-12-31T23:00:00.0000000+00:00", 30), std::nullopt);
+}
+
 TEST(RoundTripTime, AnythingButTheExactFormIsRefused) {
   const char* bad[] = {
       "",
