@@ -11,6 +11,9 @@
 #include <glm/geometric.hpp>
 
 #include "app/console.h"
+#include "level/destructible.h"
+#include "level/hitable_object_handler.h"
+#include "level/tutorial_handler.h"
 #include "mission/gameplay_script_handler.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics_world.h"
@@ -22,11 +25,32 @@
 #include "platform/shooter/minimap_marker.h"
 #include "platform/shooter/player_input.h"
 #include "platform/shooter/weapon_manager.h"
+#include "platform/ui/screen_query.h"
+#include "platform/ui/widgets.h"
 
 namespace app {
 namespace {
 
 using shooter::PlayerCommand;
+
+// Where the bot and the listing aim at a practice target: the middle of its board while it stands.
+constexpr float kBoardMiddle = 0.9f;
+
+glm::vec3 BoardMiddle(const engine::GameObject& target) {
+  return target.transform().position() + glm::vec3(0, kBoardMiddle, 0);
+}
+
+// Part of the practice range: a target or a practice weapon.
+bool OnTheRange(const engine::GameObject& object) {
+  return object.CompareTag("aiming_board") || object.GetComponent<tutorial_handler>() != nullptr;
+}
+
+bool HasFirearm(const shooter::WeaponManager* weapons) {
+  if (!weapons) return false;
+  for (const shooter::Weapon& w : weapons->weapons())
+    if (w.owned && w.holdable() && !w.tuning.melee) return true;
+  return false;
+}
 
 bool ParseNumber(const std::string& text, double& value) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -153,6 +177,7 @@ class MissionCommands {
     for (shooter::MinimapMarker* marker : shooter::MinimapMarker::Visible(engine_)) {
       if (marker->kind != shooter::MarkerKind::Objective && marker->kind != shooter::MarkerKind::Pickup)
         continue;
+      if (marker->gameObject().CompareTag("aiming_board")) continue;  // listed with the range below
       const glm::vec3 to = marker->transform().position() - m.player->position();
       const float distance = glm::length(to);
       const float bearing = shooter::TurnBetween(m.player->yaw(), shooter::HeadingOf(to));
@@ -164,6 +189,29 @@ class MissionCommands {
     std::sort(items.begin(), items.end(),
               [](const Line& a, const Line& b) { return a.distance < b.distance; });
     for (const Line& line : items) out << line.text << "\n";
+    // The practice range's targets and the crates still standing, with the pitch to aim at them.
+    const auto aimed = [&](const glm::vec3& at) {
+      const glm::vec3 to = at - eyes;
+      return Fixed(glm::length(to)) + " m bearing " +
+             Fixed(shooter::TurnBetween(m.player->yaw(), shooter::HeadingOf(to)), 0) + " pitch " +
+             Fixed(shooter::ElevationOf(to), 0);
+    };
+    std::vector<Line> things;
+    for (HitableObjectHandler* target : engine_.FindObjectsOfType<HitableObjectHandler>()) {
+      const engine::GameObject& o = target->gameObject();
+      const char* state = target->_isTuorialCompleted ? "done" : target->_isHitBoard ? "down" : "up";
+      things.push_back({glm::distance(BoardMiddle(o), eyes),
+                        "target " + o.name() + " " + aimed(BoardMiddle(o)) + " " + state});
+    }
+    for (Destructible* crate : engine_.FindObjectsOfType<Destructible>()) {
+      if (crate->broken()) continue;
+      const glm::vec3 middle = crate->transform().position() + glm::vec3(0, 0.5f, 0);
+      things.push_back(
+          {glm::distance(middle, eyes), "crate " + crate->gameObject().name() + " " + aimed(middle)});
+    }
+    std::sort(things.begin(), things.end(),
+              [](const Line& a, const Line& b) { return a.distance < b.distance; });
+    for (const Line& line : things) out << line.text << "\n";
   }
 
   void Player(const Console::Args&, Mission& m, std::ostream& out) {
@@ -294,7 +342,8 @@ class MissionCommands {
     double slot = 0;
     if (args.size() != 2 || !ParseNumber(args[1], slot) || slot < 1 || slot > 10 ||
         slot != std::floor(slot) || !m.weapons) {
-      out << "error: usage: weapon SLOT (1 knife, 2 pistol, 3 shotgun, 4 MP5, 5 AK47, 6 M4, 7 sniper, 8 machine gun)\n";
+      out << "error: usage: weapon SLOT (1 knife, 2 pistol, 3 shotgun, 4 MP5, 5 AK47, 6 M4, 7 sniper, 8 "
+             "machine gun)\n";
       return;
     }
     if (!m.weapons->owned(static_cast<int>(slot)) || slot == shooter::kGrenadeSlot) {
@@ -358,10 +407,20 @@ class MissionCommands {
             heading_for = NearestObjective(object->transform().position());
           bot.objective =
               heading_for ? std::optional<glm::vec3>(heading_for->transform().position()) : std::nullopt;
+          // The range comes before the base, and a weapon before the fight: while the player holds nothing
+          // but the knife, or the range is still in play, the bot goes for the objectives first, and shoots
+          // the practice targets standing in its sight.
+          bot.mark = mission && HasFirearm(m.weapons) ? StandingTargetInSight(m) : std::nullopt;
+          bot.objectiveFirst =
+              mission && heading_for && (!HasFirearm(m.weapons) || OnTheRange(heading_for->gameObject()));
           return bot.Think(*object);
         },
         [&] {
           if (!player || player->dead()) return true;
+          // Between frames, as a player's click comes: offered a revive, the bot turns it down (a video is
+          // the player's own choice) and plays on.
+          if (mission && Gameplay_Script_Handler::gsh && Gameplay_Script_Handler::gsh->reviveOffered())
+            if (ui::Button* skip = ui::FindVisibleButton(engine_, "skipRevive")) skip->Click();
           return mission ? decided() : started && bot.enemiesLeft() == 0;
         });
     const double played = engine_.time().realtimeSinceStartup - start;
@@ -379,6 +438,25 @@ class MissionCommands {
     else
       out << "time is up, " << enemies_left() << " enemies left, health " << Fixed(player->hitPoints(), 0)
           << "\n";
+  }
+
+  // The middle of the nearest practice target standing up in clear sight of the player, if any.
+  std::optional<glm::vec3> StandingTargetInSight(const Mission& m) const {
+    const physics::PhysicsWorld* world = physics::PhysicsWorld::Of(engine_);
+    const engine::GameObject* camera = m.object->Find(shooter::FirstPersonPlayer::kCameraName);
+    if (!world || !camera) return std::nullopt;
+    const glm::vec3 eyes = camera->transform().position();
+    std::optional<glm::vec3> best;
+    for (HitableObjectHandler* target : engine_.FindObjectsOfType<HitableObjectHandler>()) {
+      if (target->_isHitBoard || target->_isTuorialCompleted) continue;
+      const glm::vec3 middle = BoardMiddle(target->gameObject());
+      const glm::vec3 to = middle - eyes;
+      const auto hit =
+          world->Raycast(eyes, to, glm::length(to) + 0.5f, physics::DefaultFilter(physics::kRay), m.object);
+      if (!hit || shooter::FindInParents<HitableObjectHandler>(hit->gameObject) != target) continue;
+      if (!best || glm::distance(middle, eyes) < glm::distance(*best, eyes)) best = middle;
+    }
+    return best;
   }
 
   // The nearest objective on the minimap (a prop, the bone, the briefcase), or nullptr when none shows.

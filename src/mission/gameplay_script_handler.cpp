@@ -97,6 +97,8 @@ void Gameplay_Script_Handler::OnApplicationQuit() {
 
 void Gameplay_Script_Handler::Start() {
   NimboAdsManager::HideLargeBanner();
+  // The player starts with the mission: one revive offer for this mission.
+  revive_armed_ = true;
   if (selectedLevel_Prefs == 1) {
     SetShown(tutorialCanvas, true);
     SetShown(church, false);
@@ -283,7 +285,7 @@ bool Gameplay_Script_Handler::DecideOutcome(MissionOutcome outcome) {
 
 void Gameplay_Script_Handler::EnterState(MissionState state) {
   state_ = state;
-  SetPlayerInputEnabled(state == MissionState::Playing);
+  SetPlayerInputEnabled(state == MissionState::Playing && !revive_offered_);
   ApplyTimeScale();
 }
 
@@ -297,9 +299,38 @@ void Gameplay_Script_Handler::MoveOn(MissionState state) {
 }
 
 double Gameplay_Script_Handler::TimeScaleOfState() const {
+  // The revive panel's freeze holds over a pause opened on top of it and after its resume.
+  if (revive_offered_) return kReviveTimeScale;
   if (state_ == MissionState::Paused && pause_scale_dropped_) return kFrozenTimeScale;
   if (state_ == MissionState::Ended && end_scale_dropped_) return kFrozenTimeScale;
+  if (state_ == MissionState::Playing && bullet_time_scale_ > 0.0) return bullet_time_scale_;
   return 1.0;
+}
+
+// ------------------------------------------------------------------------------- revive and bullet time
+
+bool Gameplay_Script_Handler::OnPlayerDamaged(float, float, float hpAfter) {
+  // A hit that kills makes no offer: the death ends the mission.
+  if (hpAfter <= 0.0f || hpAfter > kReviveOfferHitPoints || !revive_armed_) return false;
+  if (state_ != MissionState::Playing || outcomeDecided() || !revivePanel) return false;
+  revive_armed_ = false;
+  revive_offered_ = true;
+  SetPlayerInputEnabled(false);
+  ApplyTimeScale();
+  SetShown(revivePanel, true);
+  return false;
+}
+
+void Gameplay_Script_Handler::EndReviveOffer() {
+  if (!revive_offered_) return;
+  revive_offered_ = false;
+  SetPlayerInputEnabled(state_ == MissionState::Playing);
+  ApplyTimeScale();
+}
+
+void Gameplay_Script_Handler::SetBulletTime(double scale) {
+  bullet_time_scale_ = scale > 0.0 && scale < 1.0 ? scale : 0.0;
+  ApplyTimeScale();
 }
 
 void Gameplay_Script_Handler::ApplyTimeScale() {

@@ -103,6 +103,9 @@ class Gameplay_Script_Handler : public engine::Behaviour, public shooter::Player
 
   // --- the kit's hooks
   void OnPlayerDied() override { PlayerDied(); }
+  // The revive offer: a hit that leaves the player alive with at most kReviveOfferHitPoints opens the
+  // revive panel, once per mission, and only in play before any outcome.
+  bool OnPlayerDamaged(float damage, float hpBefore, float hpAfter) override;
   float StartHeading() override { return GetYRotation(); }
 
   // --- start, briefing and play controls
@@ -160,12 +163,25 @@ class Gameplay_Script_Handler : public engine::Behaviour, public shooter::Player
   engine::Routine XpCalculateAnim();
   engine::Routine coinAnimRoutine();
 
+  // --- the revive offer and bullet time, whose time scales the controller applies
+  static constexpr float kReviveOfferHitPoints = 25.0f;
+  static constexpr double kReviveTimeScale = 1e-5;
+  bool reviveArmed() const { return revive_armed_; }
+  bool reviveOffered() const { return revive_offered_; }
+  // The revive panel has closed (a revive or a skip): the state's own time scale and controls come back.
+  void EndReviveOffer();
+  // Sets the time scale the state asks for again (the revive panel holds its freeze every frame).
+  void ReassertTimeScale() { ApplyTimeScale(); }
+  // The player's bullet time: a scale in (0, 1) slows the world while Playing; anything else ends it.
+  void SetBulletTime(double scale);
+
   // --- the mission state
   MissionState state() const { return state_; }
   MissionOutcome outcome() const { return outcome_; }
   // An end signal has come: the timer stops, no revive is offered, later signals change nothing.
   bool outcomeDecided() const { return outcome_ != MissionOutcome::None; }
-  // The time scale the current state asks for: 1, or 1e-7 once a pause or an end dialog has lasted.
+  // The time scale the current state asks for: 1e-5 while the revive panel shows (also over a pause),
+  // 1e-7 once a pause or an end dialog has lasted, the bullet time's scale in play, else 1.
   double TimeScaleOfState() const;
   // The level model of the level being played, or nullptr.
   MissionLevel* currentLevel() const;
@@ -206,4 +222,7 @@ class Gameplay_Script_Handler : public engine::Behaviour, public shooter::Player
   int carried_grenades_ = 0;
   bool grenades_granted_ = false;
   bool grenades_saved_ = false;
+  bool revive_armed_ = false;
+  bool revive_offered_ = false;
+  double bullet_time_scale_ = 0.0;  // 0: no bullet time
 };

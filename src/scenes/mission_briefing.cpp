@@ -12,8 +12,7 @@ using G = Gameplay_Script_Handler;
 namespace {
 
 constexpr const char* kBriefingTitle = "MISSION BRIEFING";
-constexpr const char* kControlsHint =
-    "W A S D to move - mouse to look - left button to fire - R to reload - G for a grenade";
+constexpr const char* kControlsHint = "W A S D move - mouse looks - click fires - R reloads - G throws";
 // The briefing picture's natural size; the controller sizes the image to it.
 constexpr float kPictureWidth = 360, kPictureHeight = 200;
 
@@ -66,7 +65,8 @@ void BuildLevelTask(MissionBuild& b, const mission_ui::Theme& theme) {
 // practice task and its target count (the practice range fills them).
 void BuildTutorial(MissionBuild& b, const mission_ui::Theme& theme) {
   auto& hint = scene_ui::MakeText(b.canvas, "tutorial", kControlsHint, 20, theme.accent);
-  Layout(hint).Place(220, 250, 840, 34);
+  // Right of the task panel of the range, which stands at the left below the map.
+  Layout(hint).Place(340, 250, 620, 34);
   hint.gameObject().SetActive(false);
   b.controller.tutorial = &hint.gameObject();
 

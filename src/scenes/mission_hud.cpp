@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "mission/gameplay_script_handler.h"
+#include "mission/gernade_count_handler.h"
 #include "platform/shooter/first_person_player.h"
 #include "platform/shooter/player_command.h"
 #include "platform/shooter/player_input.h"
@@ -102,6 +103,13 @@ void BuildCombatButtons(MissionBuild& b) {
   for (const Control& c : controls)
     Layout(scene_ui::MakeButton(group, c.name, c.label, PressOnPlayer(b.controller, c.press)))
         .Place(c.place.x, c.place.y, c.place.w, c.place.h);
+
+  // The grenades carried, in the grenade button's corner (beside it, not in it: a text inside a button
+  // would be read as its label); each level points it at its player's weapons.
+  auto& count = scene_ui::MakeText(group, "GernadeCount", "", 22, scene_ui::kGold);
+  count.align = ui::TextAlign::Right;
+  Layout(count).Place(1022, 462, 44, 26);
+  count.gameObject().AddComponent<GernadeCountHandler>();
 }
 
 // A bar frame with its fill image inside (the frame is the fill's parent).

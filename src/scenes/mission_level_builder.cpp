@@ -136,6 +136,8 @@ engine::GameObject& BuildMissionLevel(MissionBuild& b, int number) {
       if (engine::GameObject* enemy = model->Enemies->GetChild(static_cast<std::size_t>(i)))
         if (auto* health = enemy->GetComponent<shooter::EnemyHealth>()) model->CountDeathsOf(*health);
   if (table.timer) AddTimer(b, root, *table.timer);
+  BuildLevelCombat(b, root, table);
+  BuildLevelItems(b, root, table);
   return root;
 }
 

@@ -12,4 +12,11 @@ namespace scenes {
 // after the last kill and the timer. Returns the root.
 engine::GameObject& BuildMissionLevel(MissionBuild& b, int number);
 
+// Parts of a level built over its root once the model, the player and the enemies are in place, each in its
+// own file:
+// the combat hooks: the enemies' hit zones and headshots, the player's bullet time and revive rule;
+void BuildLevelCombat(MissionBuild& b, engine::GameObject& root, const MissionLevelTable& table);
+// the items: pickups, crates, the practice range.
+void BuildLevelItems(MissionBuild& b, engine::GameObject& root, const MissionLevelTable& table);
+
 }  // namespace scenes

@@ -20,6 +20,43 @@ struct TimerSettings {
   bool startOnOk = false;       // counts from the briefing's OK instead of from the level's start
 };
 
+// What a pickup gives; the pickup's tag says it to the game ("Health", "EnergyDrink", "gun").
+enum class PickupKind {
+  Health,       // +20 hit points, refused when the player is within 20 of full
+  EnergyDrink,  // +5 hit points past the maximum too (on level 1 it completes the level at 80 or more)
+  Grenade,      // one grenade, and the grenade button
+  Gun,          // the level's weapon: the pistol on level 1, the AK47 on level 2, the shotgun on level 3
+};
+
+struct PickupPlacement {
+  PickupKind kind = PickupKind::Health;
+  glm::vec3 at{0.0f};  // on the ground; the item floats over it
+};
+
+// A wooden crate that breaks when shot, revealing what it holds (nothing for an empty crate).
+struct CratePlacement {
+  glm::vec3 at{0.0f};  // the middle of its base, on the ground
+  float yaw = 0.0f;
+  std::optional<PickupKind> holds{};
+};
+
+// The practice range level 1 opens on: practice weapons to pick up, pop-up targets, and where the player is
+// moved once three hits have counted.
+struct PracticeRange {
+  struct Weapon {
+    std::string tag;  // "gun" (pistol), "ak47", "shotgun" or "machine_gun"
+    glm::vec3 at{0.0f};
+  };
+  struct Target {
+    glm::vec3 at{0.0f};  // the foot of the board, on the ground
+    float yaw = 180.0f;  // the way its face looks (180: towards the south, where the firing line is)
+  };
+  std::vector<Weapon> weapons{};
+  std::vector<Target> targets{};
+  glm::vec3 basePosition{0.0f};  // the second marker, playerPos2
+  float baseYaw = 0.0f;
+};
+
 struct MissionLevelTable {
   // Geometry, player start and heading, enemies and the waypoint graph. In a mission `world.ownedSlots` is
   // the loadout every player carries into the level (the knife and the pistol unless the level takes them
@@ -47,6 +84,13 @@ struct MissionLevelTable {
   std::vector<glm::vec3> props{};
   // Where the item appears after the last kill (the Halloween campaign's bone); nullopt for none.
   std::optional<glm::vec3> afterKillItem{};
+
+  // Health, energy drinks, grenades and the level's gun, lying about the level.
+  std::vector<PickupPlacement> pickups{};
+  std::vector<CratePlacement> crates{};
+  std::optional<PracticeRange> range{};
+  // The health counter shows in the kill counter's place until the level's gun is picked up (level 1).
+  bool pickupCounterFirst = false;
 
   // The mechanics of the level plan that a later build brings (the range, pickups, the bomb, the drop ...).
   // Until then the level is won by its kill-all objective. Empty when the level plays as planned.

@@ -60,8 +60,10 @@ void BuildMissionSceneFrom(engine::Engine& engine, bool halloween,
   MissionBuild build{engine, canvas, controller, levels, halloween};
 
   BuildMissionHud(build);
+  BuildMissionItemHud(build);
   BuildMissionBriefing(build);
   BuildMissionPause(build);
+  BuildMissionRevive(build);
   BuildMissionEndDialogs(build);
   BuildMissionLoadingScreen(build);
 

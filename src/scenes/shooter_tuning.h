@@ -75,4 +75,29 @@ inline constexpr shooter::EnemySpec kSoldier{.hitPoints = 100,
                                              .radius = 0.35f,
                                              .height = 1.8f};
 
+// The mission's hit zones on every enemy: what a player's hit on each part is worth, and the headshot.
+struct HitZoneTuning {
+  float headMultiplier;   // a player's hit on the head
+  float bodyMultiplier;   // a player's hit on the body
+  float headshotRange;    // a kill from this far or further is no headshot
+  float sloMoKillChance;  // of bullet time on a headshot, 0 to 1
+  float sloMoSeconds;     // real seconds of bullet time
+  float bulletTimeScale;  // the time scale of bullet time
+  float headshotVolume;   // the headshot sound, heard from the head
+  float headshotMinDistance;
+  float headshotMaxDistance;
+  float headshotTextSeconds;  // how long "HEADSHOT!" shows
+};
+
+inline constexpr HitZoneTuning kHitZones{.headMultiplier = kSoldier.headMultiplier,
+                                         .bodyMultiplier = kSoldier.bodyMultiplier,
+                                         .headshotRange = 15.0f,
+                                         .sloMoKillChance = 0.35f,
+                                         .sloMoSeconds = 0.9f,
+                                         .bulletTimeScale = 0.3f,
+                                         .headshotVolume = 0.6f,
+                                         .headshotMinDistance = 1.0f,
+                                         .headshotMaxDistance = 500.0f,
+                                         .headshotTextSeconds = 1.5f};
+
 }  // namespace scenes

@@ -69,7 +69,12 @@ class BotPlaythrough {
 class KillAllLevel : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(KillAllLevel, TheBotClearsItAliveInTime) {
-  const auto& level = GetParam().level;
+  auto level = GetParam().level;
+  // The fight of a level that opens on the practice range is in the base the range moves the player to.
+  if (level.range) {
+    level.world.playerStart = level.range->basePosition;
+    level.world.playerYaw = level.range->baseYaw;
+  }
   BotPlaythrough play(level);
   const double limit = level.timer ? kTimerShare * level.timer->seconds : kFightSeconds;
   const double played = play.PlayUntil([&] { return play.EnemiesAlive() == 0; }, limit);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -44,14 +45,14 @@ struct Plan {
 constexpr Campaign N = Campaign::Normal;
 constexpr Campaign H = Campaign::Halloween;
 const Plan kPlans[] = {
-    {N, 1, 2, false, true, 0, true},        {N, 2, 0, false, false, 0, true},
-    {N, 3, 3, false, true, 0, true},        {N, 4, 3, false, true, 0, true},
+    {N, 1, 2, false, true, 0, false},       {N, 2, 0, false, false, 0, false},
+    {N, 3, 3, false, true, 0, false},       {N, 4, 3, false, true, 0, true},
     {N, 5, 3, false, true, 0, true},        {N, 6, 3, false, true, 90, false},
     {N, 7, 3, false, true, 0, true},        {N, 8, 3, false, true, 0, false, 7},
     {N, 9, 3, false, true, 0, true, 0, 8},  {N, 10, 3, false, true, -1, true},
-    {H, 1, 3, true, true, 0, false},        {H, 2, 5, true, true, 0, true},
+    {H, 1, 3, true, true, 0, false},        {H, 2, 5, true, true, 0, false},
     {H, 3, 3, false, true, 120, false},     {H, 4, 3, false, true, 0, true},
-    {H, 5, 3, false, true, 0, true},        {H, 6, 3, false, true, -1, true},
+    {H, 5, 3, false, true, 0, false},       {H, 6, 3, false, true, -1, true},
     {H, 7, 3, false, true, 0, false, 7},    {H, 8, 3, false, true, 0, true},
     {H, 9, 12, true, true, 0, false, 0, 8}, {H, 10, 3, false, true, 0, true},
 };
@@ -162,7 +163,24 @@ TEST_P(EveryLevel, ItsGraphIsConnectedAndReachesEveryEnemyAndObjective) {
   const auto& level = GetParam().level;
   const shooter::WaypointGraph graph{level.world.waypoints, level.world.paths};
   EXPECT_TRUE(graph.BadEdges().empty());
-  ASSERT_TRUE(graph.Connected()) << "cut off: " << testing::PrintToString(graph.Unreachable());
+  if (level.range) {
+    // The practice range is walled off from the rest: the player leaves it by being moved to the base.
+    // Each part is connected in itself, and together they are the whole graph.
+    const int range = graph.NearestNode(level.world.playerStart);
+    const int base = graph.NearestNode(level.range->basePosition);
+    std::vector<int> outside_range = graph.Unreachable(range), outside_base = graph.Unreachable(base);
+    std::vector<int> both;
+    std::ranges::sort(outside_range);
+    std::ranges::sort(outside_base);
+    std::ranges::set_intersection(outside_range, outside_base, std::back_inserter(both));
+    ASSERT_TRUE(both.empty()) << "cut off: " << testing::PrintToString(both);
+    for (const auto& item : level.range->weapons)
+      EXPECT_TRUE(std::ranges::find(outside_range, graph.NearestNode(item.at)) == outside_range.end() &&
+                  graph.Reaches(item.at, kReach))
+          << "practice weapon " << item.tag << " out of reach";
+  } else {
+    ASSERT_TRUE(graph.Connected()) << "cut off: " << testing::PrintToString(graph.Unreachable());
+  }
   for (const glm::vec3& node : graph.nodes) EXPECT_NEAR(node.y, 0.0f, 1e-3f) << "nodes lie on the ground";
   std::vector<glm::vec3> points = EnemyFeet(level);
   points.insert(points.end(), level.props.begin(), level.props.end());

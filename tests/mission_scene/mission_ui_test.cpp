@@ -341,7 +341,9 @@ TEST(MissionUiCombatButtons, PressTheirCommandOnTheCurrentLevelsPlayer) {
       {"reload", false, false, true, false, 0}, {"NextWeapon", false, false, false, false, 1},
       {"jump", false, false, false, true, 0},
   };
-  ASSERT_EQ(g.gp_3->childCount(), std::size(cases));
+  // The buttons come first, in this order (the grenade count stands after them).
+  ASSERT_GE(g.gp_3->childCount(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) ASSERT_EQ(g.gp_3->GetChild(i)->name(), cases[i].name);
   const auto click = [&](std::size_t i) {
     for (auto& action : g.gp_3->GetChild(i)->GetComponent<ui::Button>()->onClick) action();
   };

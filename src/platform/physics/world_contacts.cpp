@@ -14,15 +14,19 @@ namespace {
 // Contact points closer than this count as touching: a body resting on the ground keeps its contact.
 constexpr btScalar kTouching = 0.001f;
 
-// Tells every component of `object` (disabled behaviours too) while it is active and `other` lives; the
-// components are taken first, so one added or destroyed by another on the way changes nothing.
+// Tells every component of `object` (disabled behaviours too) when the object is active as the contact
+// is delivered. The components are taken first and each of them is told, also when an earlier one hides
+// the object on the way (a pickup that hides itself must not keep the pickup's other parts from hearing of
+// the player); one destroyed on the way, or an `other` that is gone, is skipped, and one added on the way
+// hears of the next contact.
 template <class Tell>
 void TellComponents(engine::GameObject& object, const engine::Ref<Collider>& other, Tell&& tell) {
+  if (!object.activeInHierarchy()) return;
   std::vector<engine::Ref<engine::Component>> targets;
   targets.reserve(object.components().size());
   for (const auto& component : object.components()) targets.emplace_back(component.get());
   for (const engine::Ref<engine::Component>& target : targets) {
-    if (!target || !other || !target->gameObject().activeInHierarchy()) continue;
+    if (!target || !other) continue;
     tell(*target);
   }
 }

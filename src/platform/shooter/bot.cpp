@@ -60,10 +60,19 @@ PlayerCommand Bot::Think(engine::GameObject& player_object) {
     Fight(command, *player, weapons, *enemy, eyes, dt);
     return command;
   }
+  if (mark) {
+    if (glm::distance(*mark, mark_) > 0.5f) mark_seen_at_ = now;
+    mark_ = *mark;
+    Shoot(command, *player, weapons, *mark, eyes, mark_seen_at_, dt);
+    return command;
+  }
+  mark_ = glm::vec3(1e9f);
   fire_last_frame_ = false;
 
   std::optional<glm::vec3> goal = objective;
-  if (engine::GameObject* next = NearestLivingEnemy(player->position())) goal = next->transform().position();
+  if (!(objectiveFirst && objective))
+    if (engine::GameObject* next = NearestLivingEnemy(player->position()))
+      goal = next->transform().position();
   if (!goal) return command;
   Walk(command, *player, *goal, dt);
   // Between fights, top the clip up.
@@ -122,6 +131,27 @@ void Bot::Fight(PlayerCommand& command, const FirstPersonPlayer& player, WeaponM
     // A semi-automatic weapon needs a fresh press for every shot.
     command.fire = weapon->tuning.automatic ? true : !fire_last_frame_;
   }
+  fire_last_frame_ = command.fire;
+}
+
+void Bot::Shoot(PlayerCommand& command, const FirstPersonPlayer& player, WeaponManager* weapons,
+                const glm::vec3& point, const glm::vec3& eyes, double seen_at, float dt) {
+  Aim(command, player, eyes, point, dt);
+  const Weapon* weapon = weapons ? weapons->current() : nullptr;
+  if (!weapon) return;
+  if (weapon->usesAmmo() && weapon->clip == 0) {
+    command.reload = weapon->spare > 0 && !weapons->reloading();
+    fire_last_frame_ = false;
+    return;
+  }
+  const glm::vec3 to = point - eyes;
+  const bool on_target =
+      std::fabs(TurnBetween(player.yaw() + command.yawDegrees, HeadingOf(to))) <=
+          settings_.aimToleranceDegrees &&
+      std::fabs(ElevationOf(to) - (player.pitch() + command.pitchDegrees)) <= settings_.aimToleranceDegrees;
+  const bool reacted = engine_.time().time - seen_at >= settings_.reactionSeconds;
+  command.fire =
+      reacted && on_target && !weapons->reloading() && (weapon->tuning.automatic || !fire_last_frame_);
   fire_last_frame_ = command.fire;
 }
 

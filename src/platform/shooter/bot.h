@@ -47,6 +47,11 @@ class Bot {
 
   // Somewhere to walk to when no enemy is left to find (an item, an exit); nullopt for the nearest enemy.
   std::optional<glm::vec3> objective;
+  // Walk to `objective` even while enemies live (a weapon to take up before the fight).
+  bool objectiveFirst = false;
+  // A point to shoot at when no enemy is in sight (a practice target the caller sees): aimed at and fired
+  // on the way an enemy is, after the same reaction delay.
+  std::optional<glm::vec3> mark;
 
   // This frame's command for the player on `player`. An empty command once the player is dead.
   PlayerCommand Think(engine::GameObject& player);
@@ -65,6 +70,8 @@ class Bot {
   void Fight(PlayerCommand& command, const FirstPersonPlayer& player, WeaponManager* weapons,
              engine::GameObject& enemy, const glm::vec3& eyes, float dt);
   bool Sees(const glm::vec3& eyes, const engine::GameObject& enemy) const;
+  void Shoot(PlayerCommand& command, const FirstPersonPlayer& player, WeaponManager* weapons,
+             const glm::vec3& point, const glm::vec3& eyes, double seen_at, float dt);
 
   engine::Engine& engine_;
   Settings settings_;
@@ -78,6 +85,8 @@ class Bot {
   bool graph_looked_up_ = false;
   engine::Ref<engine::GameObject> target_;
   double target_seen_at_ = 0;
+  glm::vec3 mark_{1e9f};
+  double mark_seen_at_ = 0;
   bool fire_last_frame_ = false;
   std::vector<glm::vec3> path_;
   std::size_t path_index_ = 0;

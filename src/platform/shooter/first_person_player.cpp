@@ -224,6 +224,11 @@ void FirstPersonPlayer::Heal(float amount) {
   hit_points_ = std::min(max_hit_points_, hit_points_ + amount);
 }
 
+void FirstPersonPlayer::AddHitPoints(float amount) {
+  if (dead_ || !Finite(amount) || amount <= 0.0f) return;
+  hit_points_ += amount;
+}
+
 void FirstPersonPlayer::Kill() {
   if (dead_) return;
   hit_points_ = 0.0f;

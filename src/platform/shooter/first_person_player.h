@@ -63,6 +63,8 @@ class FirstPersonPlayer : public engine::Behaviour, public Damageable {
   bool dead() const override { return dead_; }
   // Up to the maximum; nothing for a dead player.
   void Heal(float amount);
+  // Past the maximum too (an energy drink, a revive); nothing for a dead player.
+  void AddHitPoints(float amount);
   // Dies now (a revive offer turned down), unless already dead.
   void Kill();
   // The travel direction of the last hit (unit length, or zero) and the game time it landed (negative: never

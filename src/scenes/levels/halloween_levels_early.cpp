@@ -128,10 +128,13 @@ MissionLevelTable PumpkinPatch() {
   AddGuard(t, 16, 200);
   level.afterKillItem = ItemOver(t, 14);
 
+  // Health packs among the pumpkins.
+  level.pickups = {{PickupKind::Health, t.waypoints.at(2)},
+                   {PickupKind::Health, t.waypoints.at(5)},
+                   {PickupKind::EnergyDrink, t.waypoints.at(3)}};
   level.objective = "Clear the pumpkin patch: eliminate all 5 enemies";
   level.objective2 = "The shack and the storehouse hide the last of them; the bone turns up by the cart";
   level.picture = "briefing_pumpkin_patch";
-  level.comingLater = "Health pickups";
   return level;
 }
 
@@ -317,10 +320,13 @@ MissionLevelTable WitchMill() {
   AddPatrol(t, {5, 16, 17});
   level.afterKillItem = ItemOver(t, 19);
 
+  // Two crates by the gate, each hiding a grenade, and one more grenade further in.
+  level.crates = {{t.playerStart + glm::vec3(3, 0, 2), 20, PickupKind::Grenade},
+                  {t.playerStart + glm::vec3(-3, 0, 2), -15, PickupKind::Grenade}};
+  level.pickups = {{PickupKind::Grenade, t.waypoints.at(2)}, {PickupKind::Health, t.waypoints.at(4)}};
   level.objective = "Raid the witch's mill: eliminate all 7 enemies";
   level.objective2 = "Her stores are stacked in the yard; the bone turns up at the mill's foot";
   level.picture = "briefing_witch_mill";
-  level.comingLater = "crates and grenades";
   return level;
 }
 

@@ -152,6 +152,8 @@ MissionLevelTable BellTower() {
   AddGuard(t, 4, 180);
   level.afterKillItem = ItemOver(t, 8);
 
+  // Health packs for the harder fight.
+  level.pickups = {{PickupKind::Health, t.waypoints.at(2)}, {PickupKind::Health, t.waypoints.at(5)}};
   level.objective = "Take the square: eliminate all 8 enemies";
   level.objective2 = "A sniper rifle is yours for this one: the square is wide and open";
   level.picture = "briefing_bell_tower";
@@ -297,6 +299,8 @@ MissionLevelTable BoneYard() {
   AddPatrol(t, {11, 25, 17});
   level.afterKillItem = ItemOver(t, 20);
 
+  // Health packs for the harder fight.
+  level.pickups = {{PickupKind::Health, t.waypoints.at(2)}, {PickupKind::Health, t.waypoints.at(6)}};
   level.objective = "Clear the bone yard: eliminate all 12 enemies";
   level.objective2 = "Four crypts and a ruined chapel; a machine gun evens the odds";
   level.picture = "briefing_bone_yard";
@@ -379,6 +383,8 @@ MissionLevelTable CryptOfBones() {
   AddPatrol(t, {12, 26, 22});
   level.afterKillItem = ItemOver(t, 16);
 
+  // Health packs for the harder fight.
+  level.pickups = {{PickupKind::Health, t.waypoints.at(2)}, {PickupKind::Health, t.waypoints.at(7)}};
   level.objective = "Break into the crypt of bones: eliminate all 11 enemies";
   level.objective2 = "Through the gate or a breach in the courtyard wall; the last bone lies inside";
   level.picture = "briefing_crypt";

@@ -12,12 +12,16 @@ MissionLevelTable TrainingBase() {
   LevelTable& t = level.world;
   t.name = "TrainingBase";
   AddYard(t, {-20, -30}, {20, 30}, 3, kConcrete);
-  // The range in the south-west corner: a firing line and three target boards behind a wall.
-  AddSandbags(t, "RangeLine", {-18, -21}, {-8, -21});
-  AddBox(t, "RangeTarget1", {-16, -13}, {1, 1.8f, 0.15f}, kTarget);
-  AddBox(t, "RangeTarget2", {-13, -13}, {1, 1.8f, 0.15f}, kTarget);
-  AddBox(t, "RangeTarget3", {-10, -13}, {1, 1.8f, 0.15f}, kTarget);
-  AddWall(t, "RangeWall", {-20, -8}, {-6, -8}, 2.5f, 0.4f, kConcrete);
+  // The practice range south of the base, walled off from it: the player starts here with the knife,
+  // takes a practice weapon and knocks down the three pop-up targets along the north wall.
+  AddWall(t, "RangeNorth", {-12, -38}, {12, -38}, 3, 0.4f, kConcrete);
+  AddWall(t, "RangeSouth", {-12, -58}, {12, -58}, 3, 0.4f, kConcrete);
+  AddWall(t, "RangeEast", {12, -58}, {12, -38}, 3, 0.4f, kConcrete);
+  AddWall(t, "RangeWest", {-12, -58}, {-12, -38}, 3, 0.4f, kConcrete);
+  AddSandbags(t, "RangeBagsWest", {-11, -46}, {-7, -46});
+  AddSandbags(t, "RangeBagsEast", {7, -46}, {11, -46});
+  AddBox(t, "RangeCrate", {9, -55}, {1.2f, 1.2f, 1.2f}, kCrate, 15);
+  t.groundSize = {130, 130};
   // The base: barracks, a guard hut, sandbags and crates.
   AddBuilding(t, "Barracks", {10, 19}, {12, 7}, 3.2f, {{Side::South, 0, 2}}, kBrick, &kRoof);
   AddBuilding(t, "GuardHut", {-12, 21}, {4, 4}, 2.6f, {{Side::East, 0, 1.6f}}, kConcrete, &kRoof);
@@ -28,12 +32,14 @@ MissionLevelTable TrainingBase() {
   AddBox(t, "Crate3", {16.3f, 6.2f}, {1.2f, 1.2f, 1.2f}, kCrate, 20);
   AddBox(t, "Crate4", {3, -11}, {1.2f, 1.2f, 1.2f}, kCrate, 10);
 
-  t.playerStart = OnGround(0, -26);
+  t.playerStart = OnGround(0, -54);
   t.playerYaw = 0;
+  // Only the knife: the range hands out the practice weapon, the base the pistol.
+  t.ownedSlots = {1};
   t.waypoints = {
-      OnGround(0, -26),      // 0 the start
+      OnGround(0, -26),      // 0 where the range sends the player
       OnGround(0, -15),      // 1
-      OnGround(-13, -17),    // 2 the range
+      OnGround(-13, -17),    // 2
       OnGround(-3, -5),      // 3
       OnGround(12, -5),      // 4
       OnGround(-13, 0),      // 5
@@ -50,17 +56,33 @@ MissionLevelTable TrainingBase() {
       OnGround(-12, 21),     // 16 in the guard hut
       OnGround(-8, 21),      // 17 at its door
       OnGround(0, 6),        // 18
+      OnGround(0, -54),      // 19 the range: the start
+      OnGround(0, -50),      // 20 the practice weapons
+      OnGround(-4, -50),     // 21
+      OnGround(4, -50),      // 22
+      OnGround(0, -44),      // 23 the firing line
   };
   ConnectWaypoints(t, 26);
   AddGuard(t, 6, 180);
   AddGuard(t, 7, 190);
   AddPatrol(t, {8, 13});
 
-  level.objective = "Clear the training base: eliminate all 3 enemies";
-  level.objective2 = "Keep low behind the sandbags and line up each shot";
+  PracticeRange range;
+  range.weapons = {{"gun", OnGround(-4, -50)}, {"ak47", OnGround(4, -50)}};
+  range.targets = {{OnGround(-6, -40.5f), 180}, {OnGround(0, -40.5f), 180}, {OnGround(6, -40.5f), 180}};
+  range.basePosition = OnGround(0, -26);
+  range.baseYaw = 0;
+  level.range = range;
+  level.pickupCounterFirst = true;
+  // The pistol waits just inside the base; two health packs and, deep in the barracks, an energy drink.
+  level.pickups = {{PickupKind::Gun, OnGround(0, -22)},
+                   {PickupKind::Health, OnGround(-13, 0)},
+                   {PickupKind::Health, OnGround(12, -5)},
+                   {PickupKind::EnergyDrink, OnGround(14.5f, 21)}};
+
+  level.objective = "Training day: take a practice weapon and knock down the three targets";
+  level.objective2 = "Then pick up your pistol and clear the 3 enemies in the base";
   level.picture = "briefing_training_base";
-  level.activeGuns = {2};
-  level.comingLater = "tutorial range, pistol pickup";
   return level;
 }
 
@@ -118,10 +140,11 @@ MissionLevelTable SupplyDepot() {
   level.countedEnemies = 0;
   for (int node : {5, 16, 10, 7, 14, 2, 8, 13}) level.props.push_back(ItemOver(t, node));
 
+  // The AK47 lies by the first containers.
+  level.pickups = {{PickupKind::Gun, t.waypoints[21]}};
   level.objective = "Recover the 8 supply cases hidden around the depot";
   level.objective2 = "Two sentries still walk the yard: deal with them or stay out of sight";
   level.picture = "briefing_supply_depot";
-  level.comingLater = "AK47 pickup";
   return level;
 }
 
@@ -143,7 +166,6 @@ MissionLevelTable Farmstead() {
   AddWall(t, "StoneWallEast", {4, -6}, {12, -6}, 1.1f, 0.5f, kConcrete);
   AddBox(t, "Tractor", {-7, -12}, {2.2f, 2.2f, 3.5f}, kSteel, 15);
   AddBox(t, "Trough", {16, -1}, {3, 0.8f, 1}, kConcrete);
-  AddBox(t, "GrenadeCrate", {7, -15}, {1, 1, 1}, kCrate);
 
   t.playerStart = OnGround(0, -21);
   t.playerYaw = 0;
@@ -176,10 +198,12 @@ MissionLevelTable Farmstead() {
   AddPatrol(t, {4, 5});
   AddGuard(t, 14, 200);
 
+  // The shotgun waits on the way in; the crate by the south wall holds a grenade.
+  level.pickups = {{PickupKind::Gun, t.waypoints[1]}};
+  level.crates = {{OnGround(7, -15), 0, PickupKind::Grenade}};
   level.objective = "Take the farmstead: eliminate all 5 enemies";
   level.objective2 = "They hold the farmhouse and the barn; the hay bales give cover in the yard";
   level.picture = "briefing_farmstead";
-  level.comingLater = "shotgun pickup, crate with a grenade";
   return level;
 }
 

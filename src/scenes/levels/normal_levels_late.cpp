@@ -136,6 +136,8 @@ MissionLevelTable HillVillage() {
   AddPatrol(t, {9, 10});
   AddGuard(t, 15, 180);
 
+  // Health packs for the harder fight.
+  level.pickups = {{PickupKind::Health, t.waypoints.at(2)}, {PickupKind::Health, t.waypoints.at(5)}};
   level.objective = "Free the village: eliminate all 7 enemies";
   level.objective2 = "They hide in the houses; clear each one from its door";
   level.picture = "briefing_village";
@@ -301,6 +303,8 @@ MissionLevelTable CommandCompound() {
   AddGuard(t, 22, 200);
   AddGuard(t, 6, 180);
 
+  // Health packs for the harder fight.
+  level.pickups = {{PickupKind::Health, t.waypoints.at(2)}, {PickupKind::Health, t.waypoints.at(6)}};
   level.objective = "Storm the command compound: eliminate all 9 enemies";
   level.objective2 = "Through the inner gate, then the barracks, the armoury and the headquarters";
   level.picture = "briefing_compound";
@@ -378,6 +382,8 @@ MissionLevelTable Airfield() {
   AddPatrol(t, {11, 15});
   AddGuard(t, 22, 200);
 
+  // Health packs for the harder fight.
+  level.pickups = {{PickupKind::Health, t.waypoints.at(2)}, {PickupKind::Health, t.waypoints.at(7)}};
   level.objective = "Seize the airfield: eliminate all 10 enemies in 3:00";
   level.objective2 = "The apron is wide open: move between the trucks, the plane and the hangars";
   level.picture = "briefing_airfield";

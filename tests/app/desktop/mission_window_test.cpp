@@ -75,7 +75,8 @@ bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancest
   return false;
 }
 
-// The first level of the normal campaign in the window, on a fresh profile, waiting at its briefing.
+// The third level of the normal campaign (a fight from the start, no range) in the window, on a fresh
+// profile, waiting at its briefing.
 struct MissionWindow : WindowFixture {
   void SetUp() override {
     WindowFixture::SetUp();
@@ -85,7 +86,7 @@ struct MissionWindow : WindowFixture {
     runtime = StartGame(*window, options);
     Step();
     engine::Engine& game = runtime->engine();
-    game.profile().SetInt(MyGameConstants::currentLevelPref, 1);
+    game.profile().SetInt(MyGameConstants::currentLevelPref, 3);
     game.profile().SetInt(MyGameConstants::EnergyBars, 6);
     ASSERT_TRUE(game.LoadScene("GamePlay"));
     // Two seconds of loading screen, then the briefing.

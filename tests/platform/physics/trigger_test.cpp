@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kBothEnter, 1},
         ChangeCase{"VolumeHidesItsObject", true,
                    [](ActOnEnter& self, engine::Collider&) { self.gameObject().SetActive(false); },
-                   Journal{"Ball:Enter:Volume"}, 1},
+                   kBothEnter, 1},
         ChangeCase{
             "VolumeDestroysTheBall", true,
             [](ActOnEnter& self, engine::Collider& other) { self.engine().Destroy(other.gameObject()); },
@@ -197,6 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
                    Journal{"Volume:Enter:Ball", "Ball:Enter:Volume", "Ball:Enter:Second"}, 3},
         ChangeCase{"BallDestroysItself", false,
                    [](ActOnEnter& self, engine::Collider&) { self.engine().Destroy(self.gameObject()); },
+                   kBothEnter, 1},
+        // A pickup hides itself from its first part: the parts after it still hear of the entry.
+        ChangeCase{"BallHidesItself", false,
+                   [](ActOnEnter& self, engine::Collider&) { self.gameObject().SetActive(false); },
+                   Journal{"Volume:Enter:Ball", "Ball:Enter:Volume", "Volume:Exit:Ball"}, 1},
+        ChangeCase{"VolumeHidesItselfAndDestroysItsProbe", true,
+                   [](ActOnEnter& self, engine::Collider&) {
+                     self.gameObject().SetActive(false);
+                     self.engine().Destroy(*self.GetComponent<ContactProbe>());
+                   },
                    kBothEnter, 1},
         ChangeCase{"BallDisablesTheVolume", false,
                    [](ActOnEnter&, engine::Collider& other) { other.SetEnabled(false); }, kBothEnter, 1},
