@@ -15,6 +15,7 @@
 #include "app/desktop/png_file.h"
 #include "app/game_runtime.h"
 #include "mission/gameplay_script_handler.h"
+#include "mission_window_fixture.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_view.h"
@@ -77,29 +78,12 @@ bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancest
 
 // The third level of the normal campaign (a fight from the start, no range) in the window, on a fresh
 // profile, waiting at its briefing.
-struct MissionWindow : WindowFixture {
+struct MissionWindow : MissionWindowFixture {
   void SetUp() override {
-    WindowFixture::SetUp();
+    MissionWindowFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    options.profile = ":memory:";
-    options.quiet = true;
-    runtime = StartGame(*window, options);
-    Step();
-    engine::Engine& game = runtime->engine();
-    game.profile().SetInt(MyGameConstants::currentLevelPref, 3);
-    game.profile().SetInt(MyGameConstants::EnergyBars, 6);
-    ASSERT_TRUE(game.LoadScene("GamePlay"));
-    // Two seconds of loading screen, then the briefing.
-    ASSERT_TRUE(StepUntil([] { return G::gsh && G::gsh->state() == MissionState::Briefing; }, 60, 0.1))
-        << "scene " << game.activeSceneName();
-    Step();
+    StartMission(3);
   }
-  void TearDown() override {
-    runtime.reset();
-    WindowFixture::TearDown();
-  }
-
-  engine::Engine& game() { return runtime->engine(); }
   void WindowEvent(SDL_WindowEventID what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -146,21 +130,7 @@ struct MissionWindow : WindowFixture {
     }
     return nearest;
   }
-
-  app::AppOptions options;
-  std::unique_ptr<app::GameRuntime> runtime;
 };
-
-// Where a world point lands in the frame, in window pixels (the world fills the window).
-std::optional<glm::ivec2> OnScreen(const engine::Engine& game, const Screenshot& shot, glm::vec3 world) {
-  const render::Camera* camera = render::Camera::Active(game);
-  if (!camera) return std::nullopt;
-  const float aspect = static_cast<float>(shot.width) / static_cast<float>(shot.height);
-  const auto p = render::CameraView::Of(*camera, aspect).Project(world);
-  if (!p) return std::nullopt;
-  return glm::ivec2((p->x + 1) * 0.5f * static_cast<float>(shot.width),
-                    (1 - p->y) * 0.5f * static_cast<float>(shot.height));
-}
 
 TEST_F(MissionWindow, InPlayTheWindowShowsTheWorldAnEnemyTheControlsTheCrosshairAndTheMinimap) {
   Play();

@@ -10,6 +10,7 @@
 #include "app/game_runtime.h"
 #include "level/hitable_object_handler.h"
 #include "mission/gameplay_script_handler.h"
+#include "mission_window_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_view.h"
 #include "platform/render/mesh_renderer.h"
@@ -23,43 +24,16 @@ namespace {
 
 using G = Gameplay_Script_Handler;
 
-struct RangeWindow : WindowFixture {
+struct RangeWindow : MissionWindowFixture {
   void SetUp() override {
-    WindowFixture::SetUp();
+    MissionWindowFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    options.profile = ":memory:";
-    options.quiet = true;
-    runtime = StartGame(*window, options);
-    Step();
-    engine::Engine& game = runtime->engine();
-    game.profile().SetInt(MyGameConstants::currentLevelPref, 1);
-    game.profile().SetInt(MyGameConstants::EnergyBars, 6);
-    ASSERT_TRUE(game.LoadScene("GamePlay"));
-    ASSERT_TRUE(StepUntil([] { return G::gsh && G::gsh->state() == MissionState::Briefing; }, 60, 0.1));
-    Step();
+    StartMission(1);
     ClickOn("Ok_dailoug_pressed");
     ASSERT_TRUE(StepUntil([&] { return Find("fire") != nullptr; }, 60)) << "no play";
   }
-  void TearDown() override {
-    runtime.reset();
-    WindowFixture::TearDown();
-  }
-  engine::Engine& game() { return runtime->engine(); }
   shooter::FirstPersonPlayer& Player() { return *G::gsh->currentLevel()->levelPlayer(); }
-
-  app::AppOptions options;
-  std::unique_ptr<app::GameRuntime> runtime;
 };
-
-std::optional<glm::ivec2> OnScreen(const engine::Engine& game, const Screenshot& shot, glm::vec3 world) {
-  const render::Camera* camera = render::Camera::Active(game);
-  if (!camera) return std::nullopt;
-  const float aspect = static_cast<float>(shot.width) / static_cast<float>(shot.height);
-  const auto p = render::CameraView::Of(*camera, aspect).Project(world);
-  if (!p) return std::nullopt;
-  return glm::ivec2((p->x + 1) * 0.5f * static_cast<float>(shot.width),
-                    (1 - p->y) * 0.5f * static_cast<float>(shot.height));
-}
 
 TEST_F(RangeWindow, ShowsTheThreeTargetsAndThePracticeTask) {
   // Walk into the practice pistol, then step back and face the targets.

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "app/game_runtime.h"
+#include "mission/gameplay_script_handler.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_view.h"
+#include "platform/shooter/first_person_player.h"
+#include "platform/store/profile_store.h"
+#include "profile/my_game_constants.h"
+#include "window_fixture.h"
+
+namespace desktop_testing {
+
+// A level of the normal campaign in the window, on a fresh profile, waiting at its briefing.
+struct MissionWindowFixture : WindowFixture {
+  void StartMission(int level) {
+    options.profile = ":memory:";
+    options.quiet = true;
+    runtime = StartGame(*window, options);
+    Step();
+    engine::Engine& game = runtime->engine();
+    game.profile().SetInt(MyGameConstants::currentLevelPref, level);
+    game.profile().SetInt(MyGameConstants::EnergyBars, 6);
+    ASSERT_TRUE(game.LoadScene("GamePlay"));
+    // Two seconds of loading screen, then the briefing.
+    using G = Gameplay_Script_Handler;
+    ASSERT_TRUE(StepUntil([] { return G::gsh && G::gsh->state() == MissionState::Briefing; }, 60, 0.1))
+        << "scene " << game.activeSceneName();
+    Step();
+  }
+  void TearDown() override {
+    runtime.reset();
+    WindowFixture::TearDown();
+  }
+
+  engine::Engine& game() { return runtime->engine(); }
+
+  app::AppOptions options;
+  std::unique_ptr<app::GameRuntime> runtime;
+};
+
+// Where a world point lands in the frame, in window pixels (the world fills the window).
+inline std::optional<glm::ivec2> OnScreen(const engine::Engine& game, const Screenshot& shot,
+                                          glm::vec3 world) {
+  const render::Camera* camera = render::Camera::Active(game);
+  if (!camera) return std::nullopt;
+  const float aspect = static_cast<float>(shot.width) / static_cast<float>(shot.height);
+  const auto p = render::CameraView::Of(*camera, aspect).Project(world);
+  if (!p) return std::nullopt;
+  return glm::ivec2((p->x + 1) * 0.5f * static_cast<float>(shot.width),
+                    (1 - p->y) * 0.5f * static_cast<float>(shot.height));
+}
+
+}  // namespace desktop_testing
