@@ -4,9 +4,11 @@ namespace scenes {
 
 std::vector<MissionLevelTable> NormalCampaignLevels() {
   using namespace normal;
-  return {MissionLevelTable{}, TrainingBase(),    SupplyDepot(),    Farmstead(),
-          AmmunitionDump(),    RadarHill(),       RoadCheckpoint(), HillVillage(),
-          SniperPost(),        CommandCompound(), Airfield()};
+  // Worked out once (joining the waypoints tests every pair against every block), then copied.
+  static const std::vector<MissionLevelTable> levels{
+      MissionLevelTable{}, TrainingBase(), SupplyDepot(), Farmstead(),       AmmunitionDump(), RadarHill(),
+      RoadCheckpoint(),    HillVillage(),  SniperPost(),  CommandCompound(), Airfield()};
+  return levels;
 }
 
 }  // namespace scenes
