@@ -33,15 +33,15 @@ engine::Blueprint BlockBlueprint(const Block& block) {
   return b;
 }
 
-engine::Blueprint GroundBlueprint(glm::vec2 size) {
+engine::Blueprint GroundBlueprint(glm::vec2 size, ui::Color color) {
   engine::Blueprint b{.name = "Ground"};
-  b.components.push_back([size](engine::GameObject& o) {
+  b.components.push_back([size, color](engine::GameObject& o) {
     o.AddComponent<physics::PlaneCollider>();
     auto& look = o.AddComponent<render::MeshRenderer>();
     look.shape = render::Shape::Plane;
     look.size = {size.x, 0, size.y};
     look.material = render::Material::Ground;
-    look.color = {0.42f, 0.50f, 0.30f, 1.0f};
+    look.color = color;
   });
   return b;
 }
@@ -67,7 +67,7 @@ std::function<void(engine::GameObject&)> WeaponsOf(const LevelTable& table, engi
 
 engine::Blueprint GeometryBlueprint(const LevelTable& table, std::string name) {
   engine::Blueprint level{.name = std::move(name)};
-  level.children.push_back(GroundBlueprint(table.groundSize));
+  level.children.push_back(GroundBlueprint(table.groundSize, table.groundColor));
   for (const Block& block : table.blocks) level.children.push_back(BlockBlueprint(block));
   return level;
 }

@@ -32,7 +32,8 @@ struct EnemyPlacement {
 
 struct LevelTable {
   std::string name;
-  glm::vec2 groundSize{120.0f, 120.0f};  // the ground plane's extents (it collides everywhere)
+  glm::vec2 groundSize{120.0f, 120.0f};              // the ground plane's extents (it collides everywhere)
+  ui::Color groundColor{0.42f, 0.50f, 0.30f, 1.0f};  // grass unless the level says otherwise
   std::vector<Block> blocks{};
   glm::vec3 playerStart{0.0f};
   float playerYaw = 0.0f;
