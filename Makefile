@@ -13,10 +13,10 @@ build:
 	cmake --build --preset release -j $(JOBS)
 
 # Every test: the optimised build (window tests under Xvfb, one at a time: windows that share a display take
-# the keyboard focus from each other), then ASan+UBSan (all but the window frontend, whose tests run in the
-# optimised build), then TSan on the tests that cross threads, then the parsers under the fuzzer. Line
-# tables only (-g1) and ASan at -O0 keep the builds short on a small machine; stack traces still name files
-# and lines.
+# the keyboard focus from each other), then ASan+UBSan (all but the window frontend and the level tables'
+# checks, whose tests run in the optimised build), then TSan on the tests that cross threads, then the
+# parsers under the fuzzer. Line tables only (-g1) and ASan at -O0 keep the builds short on a small machine;
+# stack traces still name files and lines.
 test: test-release test-asan test-tsan test-fuzz
 
 test-release: build
@@ -26,7 +26,7 @@ test-release: build
 test-asan:
 	cmake --preset asan > /dev/null
 	cmake --build --preset asan -j $(JOBS)
-	cd build/asan && $(CTEST) -LE "window|long"
+	cd build/asan && $(CTEST) -LE "window|long|levels"
 
 test-tsan:
 	cmake --preset tsan > /dev/null
