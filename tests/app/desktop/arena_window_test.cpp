@@ -37,13 +37,6 @@ struct ArenaWindow : WindowFixture {
     config.holdInBackground = true;
     return config;
   }
-  void WindowEvent(SDL_WindowEventID what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.windowID = window->window().id();
-    e.window.event = static_cast<Uint8>(what);
-    Push(e);
-  }
 
   app::AppOptions options;
   std::unique_ptr<app::GameRuntime> runtime;

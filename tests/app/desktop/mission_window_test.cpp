@@ -84,13 +84,6 @@ struct MissionWindow : MissionWindowFixture {
     if (IsSkipped() || HasFatalFailure()) return;
     StartMission(3);
   }
-  void WindowEvent(SDL_WindowEventID what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.windowID = window->window().id();
-    e.window.event = static_cast<Uint8>(what);
-    Push(e);
-  }
   // Held as the window says, and as SDL says.
   bool Captured() const { return window->pointerCaptured() && SDL_GetRelativeMouseMode(); }
   bool Free() const { return !window->pointerCaptured() && !SDL_GetRelativeMouseMode(); }

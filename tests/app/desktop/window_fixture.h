@@ -54,6 +54,14 @@ struct WindowFixture : ::testing::Test {
 
   // --- what the player does, at points of the canvas
   void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  // The window told of a change of its state, as the system tells it (focus, minimise, restore).
+  void WindowEvent(SDL_WindowEventID what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = window->window().id();
+    e.window.event = static_cast<Uint8>(what);
+    Push(e);
+  }
   void MoveTo(glm::vec2 canvas) {
     const glm::vec2 p = window->CanvasToWindow(canvas);
     SDL_Event e{};

@@ -105,13 +105,6 @@ struct WorldWindow : WindowFixture {
   }
 
   // --- the window's events
-  void WindowEvent(SDL_WindowEventID what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.windowID = window->window().id();
-    e.window.event = static_cast<Uint8>(what);
-    Push(e);
-  }
   void Motion(int dx, int dy) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
