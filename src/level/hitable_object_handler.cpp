@@ -90,8 +90,7 @@ engine::Routine HitableObjectHandler::tutorialComplete() {
       if (engine::GameObject* base = icons->GetChild(kBaseTaskIcon)) base->SetActive(true);
   }
   SetShown(controller->LevelTaskDialogue, true);
-  MissionLevel* level = controller->currentLevel();
-  if (shooter::WeaponManager* weapons = level ? level->levelWeapons() : nullptr) {
+  if (shooter::WeaponManager* weapons = controller->currentWeapons()) {
     for (int slot = 0; slot <= 6; ++slot)
       if (weapons->weapon(slot)) weapons->SetOwned(slot, false);
     weapons->SetOwned(shooter::kKnifeSlot, true);
@@ -100,8 +99,8 @@ engine::Routine HitableObjectHandler::tutorialComplete() {
   co_await engine::WaitForSeconds(kCompletionStepSeconds);
 
   controller = Gameplay_Script_Handler::gsh.get();
-  level = controller ? controller->currentLevel() : nullptr;
-  if (auto* model = dynamic_cast<LevelModel*>(level); model && model->player && model->playerPos2) {
+  if (auto* model = dynamic_cast<LevelModel*>(controller ? controller->currentLevel() : nullptr);
+      model && model->player && model->playerPos2) {
     const engine::Transform& marker = model->playerPos2->transform();
     model->player->Teleport(marker.position());
     model->player->SetLook(shooter::HeadingOf(marker.forward()), 0.0f);

@@ -23,8 +23,7 @@ void PickUpHandler::OnTriggerEnter(engine::Collider& other) {
   auto* controller = Gameplay_Script_Handler::gsh.get();
   if (!controller) return;
   taken_ = true;
-  MissionLevel* level = controller->currentLevel();
-  shooter::WeaponManager* weapons = level ? level->levelWeapons() : nullptr;
+  shooter::WeaponManager* weapons = controller->currentWeapons();
   auto& profile = engine().profile();
   switch (controller->selectedLevel_Prefs) {
     case 1:

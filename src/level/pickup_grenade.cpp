@@ -14,8 +14,7 @@ void PickupGrenade::OnTriggerEnter(engine::Collider& other) {
   taken_ = true;
   engine().log().Write("Entered INNEr " + tag);
   auto* controller = Gameplay_Script_Handler::gsh.get();
-  MissionLevel* level = controller ? controller->currentLevel() : nullptr;
-  if (shooter::WeaponManager* weapons = level ? level->levelWeapons() : nullptr) {
+  if (shooter::WeaponManager* weapons = controller ? controller->currentWeapons() : nullptr) {
     weapons->SetOwned(shooter::kGrenadeSlot, true);
     weapons->AddAmmo(shooter::kGrenadeSlot, grenades);
   }

@@ -22,8 +22,7 @@ constexpr double kNoticeSeconds = 3.0;
 
 shooter::FirstPersonPlayer* CurrentPlayer() {
   auto* controller = Gameplay_Script_Handler::gsh.get();
-  MissionLevel* level = controller ? controller->currentLevel() : nullptr;
-  return level ? level->levelPlayer() : nullptr;
+  return controller ? controller->currentPlayer() : nullptr;
 }
 
 bool OnLevelOne() {

@@ -36,8 +36,7 @@ void tutorial_handler::OnTriggerEnter(engine::Collider& other) {
   auto* controller = Gameplay_Script_Handler::gsh.get();
   if (!controller) return;
   taken_ = true;
-  MissionLevel* level = controller->currentLevel();
-  if (shooter::WeaponManager* weapons = level ? level->levelWeapons() : nullptr) {
+  if (shooter::WeaponManager* weapons = controller->currentWeapons()) {
     for (int slot = 0; slot <= 6; ++slot)
       if (weapons->weapon(slot)) weapons->SetOwned(slot, false);
     for (const auto& [tag, slot] : kPracticeWeapons)

@@ -75,8 +75,7 @@ void Gameplay_Script_Handler::SwitchLevelOff() {
 
 void Gameplay_Script_Handler::SaveGrenadeStock() {
   if (!grenades_granted_ || grenades_saved_) return;
-  MissionLevel* level = currentLevel();
-  shooter::WeaponManager* weapons = level ? level->levelWeapons() : nullptr;
+  shooter::WeaponManager* weapons = currentWeapons();
   if (!weapons) return;
   grenades_saved_ = true;
   // The level's own grenades go first; only what was thrown beyond them comes out of the store's stock.
@@ -227,8 +226,7 @@ void Gameplay_Script_Handler::RewardedVideoComplete() {
   } else if (give30ammos) {
     // The world runs again at the speed the mission's state asks for (a pause stays a pause).
     ApplyTimeScale();
-    MissionLevel* level = currentLevel();
-    if (shooter::WeaponManager* weapons = level ? level->levelWeapons() : nullptr)
+    if (shooter::WeaponManager* weapons = currentWeapons())
       if (const int slot = AmmunitionSlot(*weapons)) weapons->AddAmmo(slot, kVideoRounds);
     if (SoundManager_Script::_instance) {
       SoundManager_Script::_instance->buttonClickSound();
@@ -254,8 +252,7 @@ void Gameplay_Script_Handler::TenAmoButton() {
   const int balance = profile.GetInt(MyGameConstants::XP, 0);
   std::string message = kNotEnoughCoins;
   if (balance > kCoinRoundsPrice) {
-    MissionLevel* level = currentLevel();
-    shooter::WeaponManager* weapons = level ? level->levelWeapons() : nullptr;
+    shooter::WeaponManager* weapons = currentWeapons();
     const shooter::Weapon* current = weapons ? weapons->current() : nullptr;
     if (!current || current->tuning.melee || current->tuning.slot == shooter::kGrenadeSlot) {
       // Coins are taken only for rounds that go somewhere.

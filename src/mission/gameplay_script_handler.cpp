@@ -108,8 +108,8 @@ void Gameplay_Script_Handler::Start() {
     GPEnergyBar->fillAmount = EnergyFill(engine().profile().GetInt(MyGameConstants::EnergyBars, 0));
 
   // The grenades bought in the store go into the mission on top of the level's own.
-  if (MissionLevel* level = currentLevel(); level && level->levelWeapons()) {
-    shooter::WeaponManager& weapons = *level->levelWeapons();
+  if (shooter::WeaponManager* carried = currentWeapons()) {
+    shooter::WeaponManager& weapons = *carried;
     level_grenades_ = weapons.grenades();
     stock_grenades_ = std::max(0, engine().profile().GetInt(MyGameConstants::gernadesQuantity, 0));
     weapons.SetGrenades(SaturatingAdd(level_grenades_, stock_grenades_));
@@ -128,6 +128,16 @@ MissionLevel* Gameplay_Script_Handler::currentLevel() const {
     return nullptr;
   const ObjectRef& root = totalLevels[static_cast<std::size_t>(selectedLevel_Prefs)];
   return root ? root->GetComponent<MissionLevel>() : nullptr;
+}
+
+shooter::FirstPersonPlayer* Gameplay_Script_Handler::currentPlayer() const {
+  MissionLevel* level = currentLevel();
+  return level ? level->levelPlayer() : nullptr;
+}
+
+shooter::WeaponManager* Gameplay_Script_Handler::currentWeapons() const {
+  MissionLevel* level = currentLevel();
+  return level ? level->levelWeapons() : nullptr;
 }
 
 engine::Routine Gameplay_Script_Handler::loadScreenDisplay() {
@@ -338,8 +348,7 @@ void Gameplay_Script_Handler::ApplyTimeScale() {
 }
 
 void Gameplay_Script_Handler::SetPlayerInputEnabled(bool enabled) {
-  MissionLevel* level = currentLevel();
-  shooter::FirstPersonPlayer* player = level ? level->levelPlayer() : nullptr;
+  shooter::FirstPersonPlayer* player = currentPlayer();
   if (!player) return;
   if (auto* input = player->GetComponent<shooter::PlayerInput>()) input->SetEnabled(enabled);
 }

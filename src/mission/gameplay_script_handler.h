@@ -183,8 +183,10 @@ class Gameplay_Script_Handler : public engine::Behaviour, public shooter::Player
   // The time scale the current state asks for: 1e-5 while the revive panel shows (also over a pause),
   // 1e-7 once a pause or an end dialog has lasted, the bullet time's scale in play, else 1.
   double TimeScaleOfState() const;
-  // The level model of the level being played, or nullptr.
+  // The level model of the level being played, or nullptr; its player and the player's weapons, or nullptr.
   MissionLevel* currentLevel() const;
+  shooter::FirstPersonPlayer* currentPlayer() const;
+  shooter::WeaponManager* currentWeapons() const;
   // The time scale near zero the mission uses instead of 0 (a paused or ended world).
   static constexpr double kFrozenTimeScale = 1e-7;
 

@@ -12,8 +12,7 @@ namespace {
 
 shooter::FirstPersonPlayer* LevelPlayer() {
   Gameplay_Script_Handler* controller = Gameplay_Script_Handler::gsh.get();
-  MissionLevel* level = controller ? controller->currentLevel() : nullptr;
-  return level ? level->levelPlayer() : nullptr;
+  return controller ? controller->currentPlayer() : nullptr;
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ std::function<void()> PressOnPlayer(G& controller, shooter::PlayerCommand press)
   engine::Ref<G> ref(&controller);
   return [ref, press] {
     if (!ref) return;
-    MissionLevel* level = ref->currentLevel();
-    shooter::FirstPersonPlayer* player = level ? level->levelPlayer() : nullptr;
+    shooter::FirstPersonPlayer* player = ref->currentPlayer();
     auto* input = player ? player->gameObject().GetComponent<shooter::PlayerInput>() : nullptr;
     if (input) input->Pulse(press);
   };
