@@ -29,7 +29,7 @@ void BuildRevivePanel(MissionBuild& b, const mission_ui::Theme& theme) {
   bar.fillAmount = 1;
   revive.HealthTextUI = &bar;
 
-  Layout(scene_ui::MakeButton(panel, "watchVideoToRevive", "Revive (video): +40 health",
+  Layout(scene_ui::MakeButton(panel, "watchVideoToRevive", "+40 health (video)",
                               Call(revive, &ReviveScript::watchVideoToRevive)))
       .Place(40, 260, 340, 70);
   Layout(scene_ui::MakeButton(panel, "skipRevive", "Skip", Call(revive, &ReviveScript::skipRevive)))
