@@ -77,6 +77,8 @@ class Gameplay_Script_Handler : public engine::Behaviour, public shooter::Player
   ObjectRef FpsPlayer, FpsCam;
   ObjectRef GoToHomeDialogue;
   ObjectRef LevelTaskDialogue, TutorialTaskDialogue, CrossHair, trackpad;
+  // The movement stick of the touch controls (its object holds a joystick::TouchJoystick).
+  ObjectRef joystick;
   Ref<ui::Text> tutorialCountText;
   Ref<ui::Image> fillerImageTutorial;
   ObjectRef revivePanel;

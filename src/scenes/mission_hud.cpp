@@ -2,6 +2,7 @@
 
 #include "mission/gameplay_script_handler.h"
 #include "mission/gernade_count_handler.h"
+#include "platform/joystick/touch_joystick.h"
 #include "platform/shooter/first_person_player.h"
 #include "platform/shooter/player_command.h"
 #include "platform/shooter/player_input.h"
@@ -44,7 +45,10 @@ void BuildTouchAreas(MissionBuild& b, const mission_ui::Theme& theme) {
   // Clear: on a PC the keys walk and the mouse looks, and the world must show through unchanged.
   ui::Color faint = theme.overlay;
   faint.a = 0.0f;
-  Layout(MakeTouchArea(group, "joystickArea", "MOVE", faint, 0.5f)).Place(30, 330, 290, 290);
+  auto& stick = MakeTouchArea(group, "joystickArea", "MOVE", faint, 0.5f);
+  Layout(stick).Place(30, 330, 290, 290);
+  stick.gameObject().AddComponent<joystick::TouchJoystick>();
+  b.controller.joystick = &stick.gameObject();
   // Its word high up, clear of the combat buttons at the bottom right.
   auto& look = MakeTouchArea(group, "trackpad", "LOOK", faint, 0.3f);
   Layout(look).Place(640, 0, 640, 720);

@@ -13,6 +13,8 @@
 #include "platform/shooter/enemy_health.h"
 #include "platform/shooter/first_person_player.h"
 #include "platform/shooter/minimap_marker.h"
+#include "platform/shooter/player_input.h"
+#include "platform/joystick/touch_joystick.h"
 #include "platform/shooter/navigation.h"
 #include "scenes/level_builder.h"
 
@@ -126,6 +128,8 @@ engine::GameObject& BuildMissionLevel(MissionBuild& b, int number) {
     auto* player = fps->GetComponent<shooter::FirstPersonPlayer>();
     model->player = player;
     player->SetHooks(b.controller);
+    if (auto* input = fps->GetComponent<shooter::PlayerInput>(); input && b.controller.joystick)
+      input->moveStick = b.controller.joystick->GetComponent<joystick::TouchJoystick>();
     for (int c = 0; c < kCharactersPerCampaign; ++c)
       model->charachters.emplace_back(fps->Find("charachters[" + std::to_string(c) + "]"));
   }
@@ -138,6 +142,9 @@ engine::GameObject& BuildMissionLevel(MissionBuild& b, int number) {
   if (table.timer) AddTimer(b, root, *table.timer);
   BuildLevelCombat(b, root, table);
   BuildLevelItems(b, root, table);
+  BuildLevelScripted(b, root, table);
+  BuildLevelRoute(b, root, table);
+  BuildLevelDrop(b, root, table);
   return root;
 }
 

@@ -18,5 +18,14 @@ engine::GameObject& BuildMissionLevel(MissionBuild& b, int number);
 void BuildLevelCombat(MissionBuild& b, engine::GameObject& root, const MissionLevelTable& table);
 // the items: pickups, crates, the practice range.
 void BuildLevelItems(MissionBuild& b, engine::GameObject& root, const MissionLevelTable& table);
+// the scripted events: alert zones, parachuters, the bomb scene, the briefcase or map;
+void BuildLevelScripted(MissionBuild& b, engine::GameObject& root, const MissionLevelTable& table);
+// the checkpoint route and its arrow;
+void BuildLevelRoute(MissionBuild& b, engine::GameObject& root, const MissionLevelTable& table);
+// the helicopter drop: the drop cutscene and the landing sequence's root, its zone, ground and skip button;
+void BuildLevelDrop(MissionBuild& b, engine::GameObject& root, const MissionLevelTable& table);
+// inside the landing sequence's root `landing` (switched off until the cutscene ends): the flown body, its
+// flight model, the steering controls and the camera that follows it.
+void BuildLandingFlight(MissionBuild& b, engine::GameObject& landing, const DropSettings& drop);
 
 }  // namespace scenes

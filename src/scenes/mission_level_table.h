@@ -57,6 +57,51 @@ struct PracticeRange {
   float baseYaw = 0.0f;
 };
 
+// A zone that wakes enemies: the enemies it lists stay hidden until the player walks into it, then show
+// (and act) at once; the zone works once.
+struct AlertZoneSettings {
+  glm::vec3 at{0.0f};              // the middle of its floor
+  glm::vec3 size{8.0f, 4.0f, 8.0f};  // full width, height, depth
+  std::vector<int> wakes{};         // indices into `world.enemies`
+  // The level keeps the player in place from here on: the movement stick gives way to the look area.
+  bool playerFixed = false;
+};
+
+// An enemy of `world.enemies` that comes down under a canopy from `height` metres over its start; it fails
+// the mission if it reaches the ground alive. Usually woken by an alert zone, so it drops in front of the
+// player.
+struct ParachuterSettings {
+  int enemy = 0;
+  float height = 30.0f;
+};
+
+// The bomb of level 4: walking onto the site plays the planting scene; then the detonator appears, and
+// walking onto it sets the charge off at the target and completes the mission.
+struct BombSettings {
+  glm::vec3 site{0.0f};            // where the player starts the scene
+  glm::vec3 devicePosition{0.0f};  // where the character stands to use the device
+  float deviceYaw = 0.0f;
+  glm::vec3 detonator{0.0f};  // the blast trigger, shown after the scene
+  glm::vec3 target{0.0f};     // where the blast goes up
+};
+
+// An item the player takes to complete the level: the briefcase ("case") or the map ("map"), guided by
+// its arrow.
+struct ObjectiveItemSettings {
+  enum class Kind { Briefcase, Map };
+  Kind kind = Kind::Briefcase;
+  glm::vec3 at{0.0f};
+};
+
+// The helicopter drop the level opens with: the drop cutscene, then the player steers the paratrooper
+// from `from` down to the landing zone; the level proper starts at the world's player start.
+struct DropSettings {
+  glm::vec3 from{0.0f, 60.0f, 0.0f};  // where the jump starts, high over the level
+  float heading = 0.0f;               // the way the paratrooper faces at the start
+  glm::vec3 zone{0.0f};               // the middle of the landing zone, on the ground
+  float zoneRadius = 6.0f;
+};
+
 struct MissionLevelTable {
   // Geometry, player start and heading, enemies and the waypoint graph. In a mission `world.ownedSlots` is
   // the loadout every player carries into the level (the knife and the pistol unless the level takes them
@@ -91,6 +136,15 @@ struct MissionLevelTable {
   std::optional<PracticeRange> range{};
   // The health counter shows in the kill counter's place until the level's gun is picked up (level 1).
   bool pickupCounterFirst = false;
+
+  // The scripted events: alert zones, parachuting enemies, the bomb, an objective item, a checkpoint route
+  // (in order; the route ends at the last point), the helicopter drop.
+  std::vector<AlertZoneSettings> alertZones{};
+  std::vector<ParachuterSettings> parachuters{};
+  std::optional<BombSettings> bomb{};
+  std::optional<ObjectiveItemSettings> objectiveItem{};
+  std::vector<glm::vec3> checkpoints{};
+  std::optional<DropSettings> drop{};
 
   // The mechanics of the level plan that a later build brings (the range, pickups, the bomb, the drop ...).
   // Until then the level is won by its kill-all objective. Empty when the level plays as planned.

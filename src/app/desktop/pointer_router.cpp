@@ -21,6 +21,9 @@ void PointerRouter::Press(glm::vec2 p) {
   dragging_.reset();
   if (hovered_.button) {
     pressed_ = hovered_.button;
+    engine_.PostInputAction([button = pressed_] {
+      if (button) button->Press();
+    });
   } else if (hovered_.slider && hovered_.slider->interactable) {
     dragging_ = hovered_.slider;
     Drag(p);
@@ -29,6 +32,10 @@ void PointerRouter::Press(glm::vec2 p) {
 
 void PointerRouter::Release(glm::vec2 p) {
   hovered_ = At(p);
+  if (pressed_)
+    engine_.PostInputAction([button = pressed_] {
+      if (button) button->Release();
+    });
   // A click is a press and a release on the same button; sliding off it first cancels, as on a phone.
   if (pressed_ && hovered_.button == pressed_) {
     engine_.PostInputAction([button = pressed_] {
@@ -51,6 +58,10 @@ void PointerRouter::Wheel(glm::vec2 p, float notches) {
 }
 
 void PointerRouter::Cancel() {
+  if (pressed_)
+    engine_.PostInputAction([button = pressed_] {
+      if (button) button->Release();
+    });
   pressed_.reset();
   dragging_.reset();
   pending_value_.reset();

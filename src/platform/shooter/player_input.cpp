@@ -48,6 +48,7 @@ PlayerCommand PlayerInput::FromInput(const engine::Input& input) const {
     return (input.GetKey(plus) ? 1.0f : 0.0f) - (input.GetKey(minus) ? 1.0f : 0.0f);
   };
   c.move = {axis(settings.right, settings.left), axis(settings.forward, settings.back)};
+  if (moveStick) c.move = moveStick->gameObject().activeSelf() ? c.move + moveStick->Direction() : glm::vec2(0);
   if (const float length = glm::length(c.move); length > 1.0f) c.move /= length;
   // Raw motion times sensitivity: the same mouse travel turns the same angle at any frame rate.
   const glm::vec2 delta = input.pointerDelta();

@@ -5,6 +5,8 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/input.h"
+#include "platform/engine/ref.h"
+#include "platform/joystick/touch_joystick.h"
 #include "platform/shooter/player_command.h"
 
 namespace shooter {
@@ -30,6 +32,9 @@ struct ControlSettings {
 class PlayerInput : public engine::Behaviour {
  public:
   ControlSettings settings;
+  // The on-screen movement stick, when the scene has one: its deflection walks the player as the movement
+  // keys do, and while the stick itself is hidden (a level that keeps the player in place) neither walks.
+  engine::Ref<joystick::TouchJoystick> moveStick;
   // While set, the driver's command replaces the keyboard and mouse; it is asked once per frame.
   void SetDriver(std::function<PlayerCommand()> driver) { driver_ = std::move(driver); }
   void ClearDriver() { driver_ = nullptr; }

@@ -26,6 +26,21 @@ bool Button::Click() {
   return true;
 }
 
+bool Button::Press() {
+  if (!isActiveAndEnabled() || !interactable) return false;
+  held_ = true;
+  auto actions = onPress;
+  for (auto& action : actions) action();
+  return true;
+}
+
+void Button::Release() {
+  if (!held_) return;
+  held_ = false;
+  auto actions = onRelease;
+  for (auto& action : actions) action();
+}
+
 std::string Button::displayLabel() const {
   if (!label.empty()) return label;
   for (const auto& child : gameObject().children())

@@ -56,17 +56,33 @@ class Image : public engine::Behaviour {
 };
 
 // A clickable control. Its actions run on a click only while it is active, enabled and interactable.
+// A control that is held (the landing's steering buttons) also has press and release actions: a press when
+// the pointer goes down on it, a release when the pointer comes up again, wherever it is then.
 class Button : public engine::Behaviour {
  public:
   bool interactable = true;
   // What the player reads; empty means the text of its first Text child.
   std::string label;
   std::vector<std::function<void()>> onClick;
+  std::vector<std::function<void()>> onPress;
+  std::vector<std::function<void()>> onRelease;
 
   void AddListener(std::function<void()> action) { onClick.push_back(std::move(action)); }
+  void AddPressListener(std::function<void()> action) { onPress.push_back(std::move(action)); }
+  void AddReleaseListener(std::function<void()> action) { onRelease.push_back(std::move(action)); }
   // The click of a player: true when the actions ran.
   bool Click();
+  // The pointer goes down on the button: true when the press actions ran (and the button is held).
+  bool Press();
+  // The pointer comes up: the release actions run when the button was held, even if it was hidden or made
+  // non-interactable meanwhile (a control must never stay held down).
+  void Release();
+  bool held() const { return held_; }
+  void OnDisable() override { Release(); }
   std::string displayLabel() const;
+
+ private:
+  bool held_ = false;
 };
 
 // A 0..1 value the player drags. Setting the value (from a drag or from code) notifies onValueChanged when

@@ -1,0 +1,7 @@
+#include "scenes/mission_level_builder.h"
+
+namespace scenes {
+
+void BuildLandingFlight(MissionBuild&, engine::GameObject&, const DropSettings&) {}
+
+}  // namespace scenes

@@ -1,0 +1,7 @@
+#include "scenes/mission_level_builder.h"
+
+namespace scenes {
+
+void BuildLevelRoute(MissionBuild&, engine::GameObject&, const MissionLevelTable&) {}
+
+}  // namespace scenes
