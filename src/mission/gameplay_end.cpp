@@ -238,8 +238,11 @@ void Gameplay_Script_Handler::RewardedVideoComplete() {
 }
 
 engine::Routine Gameplay_Script_Handler::coinAnimRoutine() {
+  // Off and on again, so a second double reward flies its coins anew; timed in real time, because the end
+  // dialog's world stands still by the time a video has been watched.
+  SetShown(coinAnim, false);
   SetShown(coinAnim, true);
-  co_await engine::WaitForSeconds(kCoinAnimationSeconds);
+  co_await engine::WaitForSecondsRealtime(kCoinAnimationSeconds);
   SetShown(coinAnim, false);
 }
 

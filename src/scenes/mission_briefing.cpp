@@ -1,5 +1,6 @@
 #include <cstddef>
 
+#include "level/skeleton_image_handler.h"
 #include "mission/gameplay_script_handler.h"
 #include "scenes/mission_build.h"
 #include "scenes/mission_ui.h"
@@ -16,6 +17,21 @@ constexpr const char* kControlsHint = "W A S D move - mouse looks - click fires 
 // The briefing picture's natural size; the controller sizes the image to it.
 constexpr float kPictureWidth = 360, kPictureHeight = 200;
 
+// The Halloween briefing's skeleton: one bone per level, from the feet up, in level order; the skull comes
+// last and its eyes light up once the skeleton is whole. Rects are inside the picture's frame.
+struct SkeletonBone {
+  const char* name;
+  float x, y, w, h;
+};
+constexpr SkeletonBone kSkeletonBones[] = {
+    {"leftLeg", 50, 144, 18, 62},  {"rightLeg", 92, 144, 18, 62}, {"pelvis", 48, 126, 64, 20},
+    {"spine", 74, 64, 12, 64},     {"ribs", 48, 66, 64, 46},      {"leftArm", 24, 64, 18, 70},
+    {"rightArm", 118, 64, 18, 70}, {"neck", 74, 48, 12, 18},      {"jaw", 62, 38, 36, 12},
+    {"skull", 56, 4, 48, 36},
+};
+constexpr ui::Color kBoneColour{0.93f, 0.91f, 0.84f, 1.0f};
+constexpr ui::Color kSkeletonFrame{0.08f, 0.03f, 0.11f, 1.0f};
+
 // The briefing texts and pictures of every level, by level number - 1.
 void FillBriefings(MissionBuild& b) {
   for (std::size_t level = 1; level < b.levels.size(); ++level) {
@@ -24,6 +40,29 @@ void FillBriefings(MissionBuild& b) {
     b.controller.objectiveTextsPart2.push_back(table.objective2);
     b.controller.ImagePart2.push_back({table.picture, {kPictureWidth, kPictureHeight}});
   }
+}
+
+// The skeleton picture right of the briefing picture: the bones of the levels reached so far, the newest
+// one glowing.
+void BuildSkeletonPicture(engine::GameObject& dialog, const mission_ui::Theme& theme) {
+  auto& frame = scene_ui::MakePanel(dialog, "SkeletonImage", kSkeletonFrame);
+  Layout(frame).Place(585, 180, 160, 210);
+  auto& handler = frame.gameObject().AddComponent<SkeletonImageHandler>();
+  for (const SkeletonBone& bone : kSkeletonBones) {
+    // No sprite: a bone is drawn as its colour over its rect.
+    auto& part = scene_ui::MakeImage(frame.gameObject(), bone.name, {});
+    part.color = kBoneColour;
+    Layout(part).Place(bone.x, bone.y, bone.w, bone.h);
+    part.gameObject().AddComponent<ui::Animation>().clips = {"bone_glow"};
+    part.gameObject().SetActive(false);
+    handler.SkeletonParts.emplace_back(&part.gameObject());
+  }
+  // The first child of the last bone: the skull's eyes, lit by their own clip on the last level.
+  engine::GameObject& skull = *handler.SkeletonParts.back();
+  auto& eyes = scene_ui::MakeImage(skull, "skullEyes", {});
+  eyes.color = theme.accent;
+  Layout(eyes).Place(10, 12, 28, 10);
+  eyes.gameObject().AddComponent<ui::Animation>().clips = {"eyes_glow"};
 }
 
 // The briefing dialog: the level's two texts around its picture, and OK, which starts the play.
@@ -42,6 +81,7 @@ void BuildBriefingDialog(MissionBuild& b, const mission_ui::Theme& theme) {
   b.controller.objectivesPart2 = &second;
   Layout(scene_ui::MakeButton(dialog, "Ok_dailoug_pressed", "OK", Call(b.controller, &G::Ok_dailoug_pressed)))
       .Place(280, 480, 200, 60);
+  if (b.halloween) BuildSkeletonPicture(dialog, theme);
 }
 
 // The task note the level content writes into and shows during play. Its first child is the text; its

@@ -1,8 +1,17 @@
+#include <cstddef>
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "level/animation_event_handler.h"
+#include "level/bezier_animation_custom.h"
+#include "level/turn_it.h"
+#include "level/tween_manager_3d.h"
 #include "mission/gameplay_script_handler.h"
+#include "platform/engine/engine.h"
+#include "platform/tween/ease.h"
+#include "platform/tween/rect_motion.h"
 #include "scenes/mission_build.h"
 #include "scenes/mission_ui.h"
 #include "scenes/ui_builders.h"
@@ -25,6 +34,23 @@ constexpr const char* kFailTexts[] = {
     "The squad is counting on you. Take the position back.",
     "A lost battle is not a lost war. Drop in again.",
 };
+
+// The end dialogs' entrance: the box rises into place from a little below while it shrinks to its size.
+constexpr float kEntranceSeconds = 0.3f;
+constexpr float kEntranceDrop = 40;
+constexpr float kEntranceStartScale = 1.1f;
+// The complete dialog's stars come in with a short clip once the box has arrived.
+constexpr float kStarsClipSeconds = 0.45f;
+constexpr int kStars = 3;
+// The double reward's coins fly from the double-reward button into the balance's coin, one after another.
+constexpr int kFlyingCoins = 5;
+constexpr float kCoinFlightSeconds = 0.6f, kCoinFlightStagger = 0.12f;
+constexpr float kCoinSize = 36;
+// The flight's start (the middle of the double-reward button) on the canvas, and its four curve points
+// relative to it, in the library's order: start, control next to the end, control next to the start, end
+// (the middle of the balance's coin).
+constexpr float kCoinStartX = 640, kCoinStartY = 412;
+constexpr float kCoinPath[4][2] = {{0, 0}, {170, -230}, {-150, -40}, {40, -160}};
 
 // A label on the left of a dialog row.
 void RowLabel(engine::GameObject& dialog, std::string name, const char* text, float y) {
@@ -67,8 +93,71 @@ engine::GameObject& EndScreen(MissionBuild& b, const char* name, const mission_u
   screen = &backdrop.gameObject();
   ui::Panel& box = scene_ui::MakePanel(backdrop.gameObject(), std::string(name) + "Box", theme.dialog);
   Layout(box).Centre(0.5f, 0.5f, width, height);
+  auto& entrance = box.gameObject().AddComponent<TweenManager3D>();
+  entrance.isScale = true;
+  entrance.startScale = kEntranceStartScale;
+  entrance.startY = kEntranceDrop;
+  entrance.endY = 0;
+  entrance.isZ = false;
+  entrance.duration = kEntranceSeconds;
+  entrance.ease = tween::Ease::OutBack;
+  box.gameObject().AddComponent<tween::RectMotion>();
   return box.gameObject();
 }
+
+// The stars of the complete dialog: hidden each time the dialog opens, shown in a row when their clip ends.
+void BuildRewardStars(engine::GameObject& dialog, const mission_ui::Theme& theme) {
+  auto& stars = scene_ui::MakeGroup(dialog, "rewardStars");
+  Layout(stars).Place(228, 384, 264, 64);
+  std::vector<engine::Ref<engine::GameObject>> row;
+  for (int i = 0; i < kStars; ++i) {
+    auto& star = scene_ui::MakeImage(stars, "rewardStar[" + std::to_string(i) + "]", {"star", {64, 64}});
+    star.color = theme.accent;
+    Layout(star).Place(100.0f * static_cast<float>(i), 0, 64, 64);
+    star.gameObject().SetActive(false);
+    row.emplace_back(&star.gameObject());
+  }
+  auto& reset = stars.AddComponent<TurnIt>();
+  reset.TurnItOff = row;
+  reset.TurnItOffOnEnable = true;
+  auto& clip = stars.AddComponent<ui::Animation>();
+  clip.clips = {"stars_in"};
+  clip.lengths = {kStarsClipSeconds};
+  clip.playAutomatically = true;
+  engine::Ref<AnimationEventHandler> reveal(&stars.AddComponent<AnimationEventHandler>());
+  clip.AddEndListener([reveal] {
+    if (reveal) reveal->DialogueAnimationCompleted();
+  });
+}
+
+// Launches the double reward's coins each time the coin animation is shown; a coin removes itself when it
+// has landed, and coins still flying when the animation is hidden go with it.
+class CoinShower : public engine::Behaviour {
+ public:
+  std::vector<engine::Ref<engine::GameObject>> path;
+
+  void OnEnable() override {
+    for (int i = 0; i < kFlyingCoins; ++i) {
+      auto& coin = scene_ui::MakeImage(gameObject(), "flyingCoin", {"coin", {kCoinSize, kCoinSize}});
+      Layout(coin).Place(kCoinStartX - kCoinSize / 2, kCoinStartY - kCoinSize / 2, kCoinSize, kCoinSize);
+      coin.gameObject().AddComponent<tween::RectMotion>();
+      auto& flight = coin.gameObject().AddComponent<BezierAnimationCustom>();
+      flight.pathpoints = path;
+      flight.Delay = kCoinFlightSeconds + kCoinFlightStagger * static_cast<float>(i);
+      // The dialog's world is usually frozen by the time a video has paid.
+      flight.ignoreTimeScale = true;
+      coins_.emplace_back(&coin.gameObject());
+    }
+  }
+  void OnDisable() override {
+    for (const auto& coin : coins_)
+      if (coin) engine().Destroy(*coin);
+    coins_.clear();
+  }
+
+ private:
+  std::vector<engine::Ref<engine::GameObject>> coins_;
+};
 
 // The complete dialog: the coins earned and the balance, the energy, the double reward and the ways on.
 void BuildCompleteDialog(MissionBuild& b, const mission_ui::Theme& theme) {
@@ -89,18 +178,26 @@ void BuildCompleteDialog(MissionBuild& b, const mission_ui::Theme& theme) {
                               Call(b.controller, &G::DoubleCoinRewardedVideoShow)))
       .Place(160, 300, 400, 64);
 
+  BuildRewardStars(dialog, theme);
+
   Layout(scene_ui::MakeButton(dialog, "home", "Home", Call(b.controller, &G::home))).Place(60, 460, 260, 64);
   Layout(scene_ui::MakeButton(dialog, "next_button_pressed", "Next",
                               Call(b.controller, &G::next_button_pressed)))
       .Place(400, 460, 260, 64);
 }
 
-// The coins flying into the balance of the complete dialog after a double reward.
+// The coins flying into the balance of the complete dialog after a double reward: a layer over the canvas
+// with the flight's curve points (plain positions, no rect) and the coins while they fly.
 void BuildCoinAnimation(MissionBuild& b) {
-  auto& coins = scene_ui::MakeImage(b.canvas, "coinAnim", {"coins_flying", {200, 140}});
-  Layout(coins).Place(600, 170, 200, 140);
-  coins.gameObject().SetActive(false);
-  b.controller.coinAnim = &coins.gameObject();
+  auto& coins = scene_ui::MakeGroup(b.canvas, "coinAnim");
+  coins.SetActive(false);
+  auto& shower = coins.AddComponent<CoinShower>();
+  for (std::size_t i = 0; i < std::size(kCoinPath); ++i) {
+    auto& point = coins.CreateChild("coinPath[" + std::to_string(i) + "]");
+    point.transform().localPosition = {kCoinPath[i][0], kCoinPath[i][1], 0};
+    shower.path.emplace_back(&point);
+  }
+  b.controller.coinAnim = &coins;
 }
 
 // The fail dialog: a consolation, the energy left, and Restart or Home.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/rect_transform.h"
 
@@ -90,13 +91,33 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 bool Animation::Play(const std::string& clip) {
+  std::size_t index = 0;
   if (clip.empty()) {
     playing_ = clips.empty() ? "default" : clips.front();
-    return true;
+  } else {
+    const auto it = std::find(clips.begin(), clips.end(), clip);
+    if (!clips.empty() && it == clips.end()) return false;
+    index = static_cast<std::size_t>(it - clips.begin());
+    playing_ = clip;
   }
-  if (!clips.empty() && std::find(clips.begin(), clips.end(), clip) == clips.end()) return false;
-  playing_ = clip;
+  played_ = 0;
+  // A length that is not a number counts as none.
+  length_ = index < lengths.size() && !std::isnan(lengths[index]) ? std::max(0.0f, lengths[index]) : -1.0f;
   return true;
+}
+
+void Animation::OnEnable() {
+  if (playAutomatically) Play();
+}
+
+void Animation::Update() {
+  if (playing_.empty() || length_ < 0) return;
+  played_ += static_cast<float>(engine().time().deltaTime);
+  if (played_ < length_) return;
+  playing_.clear();
+  // An action may play the next clip or change the actions; the end runs the actions it had.
+  auto actions = onClipEnd;
+  for (auto& action : actions) action();
 }
 
 }  // namespace ui

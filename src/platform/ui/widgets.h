@@ -126,17 +126,29 @@ class Animator : public engine::Behaviour {
   std::string state_ = "Default";
 };
 
-// Plays named clips on an object's look.
+// Plays named clips on an object's look. A clip with a length (the entry of `lengths` at its index, in
+// seconds of scaled time) ends by itself and then runs the end-of-clip actions (animation events such as a
+// dialog revealing its children); a clip without one plays until it is stopped.
 class Animation : public engine::Behaviour {
  public:
   std::vector<std::string> clips;
+  std::vector<float> lengths;
+  // Plays the first clip each time the animation is enabled (a dialog's entrance).
+  bool playAutomatically = false;
+  std::vector<std::function<void()>> onClipEnd;
+
   bool Play(const std::string& clip = "");
   void Stop() { playing_.clear(); }
   bool isPlaying() const { return !playing_.empty(); }
   const std::string& playing() const { return playing_; }
+  void AddEndListener(std::function<void()> action) { onClipEnd.push_back(std::move(action)); }
+  void OnEnable() override;
+  void Update() override;
 
  private:
   std::string playing_;
+  float played_ = 0;
+  float length_ = -1;  // of the current clip; below 0 when it has none
 };
 
 }  // namespace ui

@@ -1,0 +1,40 @@
+#include "platform/tween/ease.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tween {
+namespace {
+
+// How far the Back curves swing past their end (the usual 10 % overshoot).
+constexpr float kBackOvershoot = 1.70158f;
+
+}  // namespace
+
+float Evaluate(Ease ease, float t) {
+  t = std::isnan(t) ? 1.0f : std::clamp(t, 0.0f, 1.0f);
+  const float u = 1.0f - t;
+  switch (ease) {
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1.0f - u * u;
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * u * u;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1.0f - u * u * u;
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * u * u * u;
+    case Ease::InBack:
+      return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
+    case Ease::OutBack:
+      return 1.0f - u * u * ((kBackOvershoot + 1.0f) * u - kBackOvershoot);
+  }
+  return t;
+}
+
+}  // namespace tween
