@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "level/cutscene_heli.h"
 #include "loadout/health_factor.h"
 #include "mission/gameplay_script_handler.h"
 #include "platform/engine/engine.h"
@@ -160,6 +161,11 @@ void LevelModel::cutSceneInitilized() {
 }
 
 void LevelModel::OnReachedGround() {
+  // The zone, the ground and the skip button may each end the landing: the first one does, once.
+  if (reached_ground_) return;
+  reached_ground_ = true;
+  if (cutSceneObj)
+    if (auto* drop = cutSceneObj->GetComponent<CuTsceneHeli>()) SetShown(drop->SkipLandingButton, false);
   SetShown(LandSceneObj, false);
   if (player) {
     // The screen comes up out of black over a second and a half.

@@ -70,4 +70,6 @@ class LevelModel : public MissionLevel {
 
  private:
   void SetTaskText(const char* text);
+
+  bool reached_ground_ = false;
 };

@@ -7,15 +7,15 @@
 #include "level/map_and_brief_case_handler.h"
 #include "mission/time_script.h"
 #include "platform/audio/audio_source.h"
+#include "platform/joystick/touch_joystick.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/collision_groups.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/shooter/enemy_health.h"
 #include "platform/shooter/first_person_player.h"
 #include "platform/shooter/minimap_marker.h"
-#include "platform/shooter/player_input.h"
-#include "platform/joystick/touch_joystick.h"
 #include "platform/shooter/navigation.h"
+#include "platform/shooter/player_input.h"
 #include "scenes/level_builder.h"
 
 namespace scenes {
@@ -145,6 +145,7 @@ engine::GameObject& BuildMissionLevel(MissionBuild& b, int number) {
   BuildLevelScripted(b, root, table);
   BuildLevelRoute(b, root, table);
   BuildLevelDrop(b, root, table);
+  BuildLevelSkeletonScene(b, root, table);
   return root;
 }
 

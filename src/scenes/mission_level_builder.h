@@ -24,6 +24,8 @@ void BuildLevelScripted(MissionBuild& b, engine::GameObject& root, const Mission
 void BuildLevelRoute(MissionBuild& b, engine::GameObject& root, const MissionLevelTable& table);
 // the helicopter drop: the drop cutscene and the landing sequence's root, its zone, ground and skip button;
 void BuildLevelDrop(MissionBuild& b, engine::GameObject& root, const MissionLevelTable& table);
+// the last Halloween level's skeleton scene, which the bone shows;
+void BuildLevelSkeletonScene(MissionBuild& b, engine::GameObject& root, const MissionLevelTable& table);
 // inside the landing sequence's root `landing` (switched off until the cutscene ends): the flown body, its
 // flight model, the steering controls and the camera that follows it.
 void BuildLandingFlight(MissionBuild& b, engine::GameObject& landing, const DropSettings& drop);

@@ -60,9 +60,9 @@ struct PracticeRange {
 // A zone that wakes enemies: the enemies it lists stay hidden until the player walks into it, then show
 // (and act) at once; the zone works once.
 struct AlertZoneSettings {
-  glm::vec3 at{0.0f};              // the middle of its floor
+  glm::vec3 at{0.0f};                // the middle of its floor
   glm::vec3 size{8.0f, 4.0f, 8.0f};  // full width, height, depth
-  std::vector<int> wakes{};         // indices into `world.enemies`
+  std::vector<int> wakes{};          // indices into `world.enemies`
   // The level keeps the player in place from here on: the movement stick gives way to the look area.
   bool playerFixed = false;
 };
@@ -100,6 +100,14 @@ struct DropSettings {
   float heading = 0.0f;               // the way the paratrooper faces at the start
   glm::vec3 zone{0.0f};               // the middle of the landing zone, on the ground
   float zoneRadius = 6.0f;
+};
+
+// The last Halloween level's ending: taking the bone raises a giant skeleton at `at` (facing `yaw`), seen
+// from a camera at `cameraAt`, while the complete dialog comes up.
+struct SkeletonSceneSettings {
+  glm::vec3 at{0.0f};
+  float yaw = 180.0f;
+  glm::vec3 cameraAt{0.0f, 2.0f, -8.0f};
 };
 
 struct MissionLevelTable {
@@ -145,6 +153,7 @@ struct MissionLevelTable {
   std::optional<ObjectiveItemSettings> objectiveItem{};
   std::vector<glm::vec3> checkpoints{};
   std::optional<DropSettings> drop{};
+  std::optional<SkeletonSceneSettings> skeletonScene{};
 
   // The mechanics of the level plan that a later build brings (the range, pickups, the bomb, the drop ...).
   // Until then the level is won by its kill-all objective. Empty when the level plays as planned.

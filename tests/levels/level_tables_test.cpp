@@ -29,13 +29,17 @@ constexpr float kReach = 1.5f;  // a node this close to a point brings a walker 
 constexpr int kMaxBlocks = 60;  // what a 2-core machine draws at frame rate with the enemies
 constexpr int kMaxEnemies = 12;
 
+// How a level is won: by killing the counted enemies, collecting the props, or a scripted objective (the
+// bomb, the briefcase) with no counted enemies and no props.
+enum class Win { Kills, Props, Scripted };
+
 // What the campaign plan asks of each level.
 struct Plan {
   Campaign campaign;
   int number;
   int enemies;  // at least this many (exactly, when `exactEnemies`)
   bool exactEnemies;
-  bool killAll;        // won by killing the counted enemies (else by collecting props)
+  Win win;
   float timerSeconds;  // 0: no timer; negative: a timer of the level's own length
   bool comingLater;    // a mechanic of the plan waits for a later build
   int sniperSlot = 0;
@@ -44,17 +48,28 @@ struct Plan {
 
 constexpr Campaign N = Campaign::Normal;
 constexpr Campaign H = Campaign::Halloween;
+constexpr Win K = Win::Kills;
 const Plan kPlans[] = {
-    {N, 1, 2, false, true, 0, false},       {N, 2, 0, false, false, 0, false},
-    {N, 3, 3, false, true, 0, false},       {N, 4, 3, false, true, 0, true},
-    {N, 5, 3, false, true, 0, true},        {N, 6, 3, false, true, 90, false},
-    {N, 7, 3, false, true, 0, true},        {N, 8, 3, false, true, 0, false, 7},
-    {N, 9, 3, false, true, 0, true, 0, 8},  {N, 10, 3, false, true, -1, true},
-    {H, 1, 3, true, true, 0, false},        {H, 2, 5, true, true, 0, false},
-    {H, 3, 3, false, true, 120, false},     {H, 4, 3, false, true, 0, true},
-    {H, 5, 3, false, true, 0, false},       {H, 6, 3, false, true, -1, true},
-    {H, 7, 3, false, true, 0, false, 7},    {H, 8, 3, false, true, 0, true},
-    {H, 9, 12, true, true, 0, false, 0, 8}, {H, 10, 3, false, true, 0, true},
+    {N, 1, 2, false, K, 0, false},
+    {N, 2, 0, false, Win::Props, 0, false},
+    {N, 3, 3, false, K, 0, false},
+    {N, 4, 3, false, Win::Scripted, 0, false},
+    {N, 5, 3, false, K, 0, false},
+    {N, 6, 3, false, K, 90, false},
+    {N, 7, 3, false, Win::Scripted, 0, false},
+    {N, 8, 3, false, K, 0, false, 7},
+    {N, 9, 3, false, Win::Scripted, 0, false, 0, 8},
+    {N, 10, 3, false, K, -1, false},
+    {H, 1, 3, true, K, 0, false},
+    {H, 2, 5, true, K, 0, false},
+    {H, 3, 3, false, K, 120, false},
+    {H, 4, 3, false, K, 0, false},
+    {H, 5, 3, false, K, 0, false},
+    {H, 6, 3, false, K, -1, false},
+    {H, 7, 3, false, K, 0, false, 7},
+    {H, 8, 3, false, K, 0, false},
+    {H, 9, 12, true, K, 0, false, 0, 8},
+    {H, 10, 3, false, K, 0, false},
 };
 
 const Plan& PlanOf(const LevelCase& c) {
@@ -110,13 +125,21 @@ TEST_P(EveryLevel, FollowsTheCampaignPlan) {
     EXPECT_EQ(enemies, plan.enemies);
   else
     EXPECT_GE(enemies, plan.enemies);
-  if (plan.killAll) {
-    EXPECT_TRUE(level.countedEnemies == -1 || (level.countedEnemies > 0 && level.countedEnemies <= enemies))
-        << level.countedEnemies;
-    EXPECT_TRUE(level.props.empty());
-  } else {
-    EXPECT_EQ(level.countedEnemies, 0);
-    EXPECT_EQ(level.props.size(), 8u);
+  switch (plan.win) {
+    case Win::Kills:
+      EXPECT_TRUE(level.countedEnemies == -1 || (level.countedEnemies > 0 && level.countedEnemies <= enemies))
+          << level.countedEnemies;
+      EXPECT_TRUE(level.props.empty());
+      break;
+    case Win::Props:
+      EXPECT_EQ(level.countedEnemies, 0);
+      EXPECT_EQ(level.props.size(), 8u);
+      break;
+    case Win::Scripted:
+      EXPECT_EQ(level.countedEnemies, 0);
+      EXPECT_TRUE(level.props.empty());
+      EXPECT_TRUE(level.bomb || level.objectiveItem) << "nothing to win the level by";
+      break;
   }
   EXPECT_EQ(level.timer.has_value(), plan.timerSeconds != 0);
   if (level.timer) {
@@ -272,6 +295,70 @@ TEST_P(LevelGeometry, NobodyStartsInABlockOrOutsideTheWalls) {
     EXPECT_FALSE(InsideABlock(item)) << item.x << " " << item.z;
     EXPECT_TRUE(Enclosed(item)) << item.x << " " << item.z;
   }
+}
+
+// Where the scripted events send the player: the alert zones, the bomb site and its detonator, the
+// objective item, the checkpoints and the landing zone. The bot (and the player) walk the graph to the
+// nearest node and straight on from there.
+std::vector<glm::vec3> ScriptedPlaces(const scenes::MissionLevelTable& level) {
+  std::vector<glm::vec3> places;
+  for (const auto& zone : level.alertZones) places.push_back(zone.at);
+  if (level.bomb) places.insert(places.end(), {level.bomb->site, level.bomb->detonator});
+  if (level.objectiveItem) places.push_back(level.objectiveItem->at);
+  places.insert(places.end(), level.checkpoints.begin(), level.checkpoints.end());
+  if (level.drop) places.push_back(level.drop->zone);
+  return places;
+}
+
+TEST_P(LevelGeometry, EveryScriptedPlaceIsAClearWalkOffTheGraph) {
+  const auto& world = GetParam().level.world;
+  const shooter::WaypointGraph graph{world.waypoints, world.paths};
+  for (const glm::vec3& place : ScriptedPlaces(GetParam().level)) {
+    EXPECT_FALSE(InsideABlock(place)) << place.x << " " << place.z;
+    EXPECT_TRUE(Enclosed(place)) << place.x << " " << place.z;
+    const int node =
+        graph.NearestNode(place, [this](const auto& a, const auto& b) { return ClearWalk(a, b); });
+    ASSERT_GE(node, 0);
+    EXPECT_TRUE(ClearWalk(graph.nodes[node], place)) << "no clear walk to " << place.x << " " << place.z;
+  }
+}
+
+// A parachuter comes down in the player's sight: seen from the zone that wakes it (from the start when no
+// zone does) all the way from its drop height to the ground.
+TEST_P(LevelGeometry, ParachutersComeDownInSightOfWhereTheyAreWoken) {
+  const auto& level = GetParam().level;
+  for (const scenes::ParachuterSettings& drop : level.parachuters) {
+    ASSERT_TRUE(drop.enemy >= 0 && drop.enemy < static_cast<int>(level.world.enemies.size())) << drop.enemy;
+    EXPECT_GT(drop.height, 10.0f) << "enemy " << drop.enemy << " lands before it can be shot";
+    glm::vec3 watcher = level.world.playerStart;
+    for (const auto& zone : level.alertZones)
+      if (std::ranges::find(zone.wakes, drop.enemy) != zone.wakes.end()) watcher = zone.at;
+    const glm::vec3 eyes = watcher + glm::vec3(0, scenes::kPlayer.eyeHeight, 0);
+    for (float share : {1.0f, 0.5f, 0.1f}) {
+      const glm::vec3 chest =
+          level.world.enemies[drop.enemy].feet + glm::vec3(0, share * drop.height + 1.3f, 0);
+      const glm::vec3 to = chest - eyes;
+      EXPECT_FALSE(physics_->Raycast(eyes, to, glm::length(to)))
+          << "enemy " << drop.enemy << " hidden at " << share * drop.height << " m";
+    }
+  }
+  for (const auto& zone : level.alertZones)
+    for (int enemy : zone.wakes)
+      EXPECT_TRUE(enemy >= 0 && enemy < static_cast<int>(level.world.enemies.size())) << enemy;
+}
+
+// The drop starts high and far enough out to be steered, and the landing zone is where the level starts.
+TEST_P(EveryLevel, ItsDropStartsHighOverTheWayInToTheZone) {
+  const auto& level = GetParam().level;
+  if (!level.drop) return;
+  const scenes::DropSettings& drop = *level.drop;
+  EXPECT_GE(drop.from.y, 50.0f);
+  EXPECT_LE(drop.from.y, 70.0f);
+  const float out = std::hypot(drop.from.x - drop.zone.x, drop.from.z - drop.zone.z);
+  EXPECT_GE(out, 50.0f);
+  EXPECT_LE(out, 70.0f);
+  EXPECT_LT(glm::distance(drop.zone, level.world.playerStart), 12.0f);
+  EXPECT_GT(drop.zoneRadius, 2.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaigns, EveryLevel, testing::ValuesIn(AllLevels()), level_testing::CaseName);

@@ -35,7 +35,11 @@ TEST_P(CampaignBot, FinishesTheLevel) {
   profile.SetInt(MyGameConstants::EnergyBars, 6);
   game.runtime.engine().LoadScene(c.halloween ? "GamePlay Halloween" : "GamePlay");
   game.Run("wait 2.2");
-  ASSERT_EQ(game.Run("press Ok_dailoug_pressed"), "pressed Ok_dailoug_pressed\n");
+  ASSERT_TRUE(Gameplay_Script_Handler::gsh);
+  // A level that opens with the drop briefs after the landing, which the bot plays through.
+  if (Gameplay_Script_Handler::gsh->state() != MissionState::Cutscene) {
+    ASSERT_EQ(game.Run("press Ok_dailoug_pressed"), "pressed Ok_dailoug_pressed\n");
+  }
   const std::string played = game.Run("bot 300");
   EXPECT_NE(played.find("the mission is complete"), std::string::npos) << played << game.Run("world");
   game.Run("wait 2.2");

@@ -13,6 +13,8 @@ class AudioSource : public Behaviour {
   AudioClip clip;
   bool loop = false;
   bool playOnAwake = false;
+  // Playback speed and pitch (1 as recorded); the frontend decides how far it follows it.
+  float pitch = 1.0f;
 
   void Awake() override;
   void OnDisable() override;

@@ -253,11 +253,14 @@ MissionLevelTable CrookedVillage() {
   AddGuard(t, 11, 200);
   AddPatrol(t, {13, 14, 15, 14});
   level.afterKillItem = ItemOver(t, 14);
+  // The houses stay quiet until the player comes near: the south ones past the well, the north ones from
+  // the square's west side.
+  level.alertZones = {{.at = t.waypoints.at(3), .size = {6, 4, 6}, .wakes = {0, 1}},
+                      {.at = t.waypoints.at(18), .size = {6, 4, 6}, .wakes = {3, 4}}};
 
   level.objective = "Sweep the crooked village: eliminate all 6 enemies";
-  level.objective2 = "Every house hides one; the bone lies by the north wall";
+  level.objective2 = "The houses wake as you pass; the bone lies by the north wall";
   level.picture = "briefing_crooked_village";
-  level.comingLater = "alert zones";
   return level;
 }
 

@@ -80,13 +80,18 @@ MissionLevelTable HollowFields() {
   AddGuard(t, 15, 180);
   AddGuard(t, 18, 180);
   AddPatrol(t, {8, 9});
+  // Two skeletons float down over the first field, in sight of the start.
+  AddGuard(t, 3, 180);
+  AddGuard(t, 8, 180);
+  level.parachuters = {{.enemy = 7, .height = 25}, {.enemy = 8, .height = 25}};
   level.afterKillItem = ItemOver(t, 20);
 
-  level.objective = "Cross the hollow fields: eliminate all 7 enemies in 2:30";
-  level.objective2 = "Every hedgerow hides one; the bone waits by the north fence";
+  level.objective = "Cross the hollow fields: eliminate all 9 enemies in 2:30";
+  level.objective2 =
+      "Two skeletons drop from the sky: shoot them before they land; the bone waits by the "
+      "north fence";
   level.picture = "briefing_hollow_fields";
   level.timer = TimerSettings{.seconds = 150, .minutesSeconds = true};
-  level.comingLater = "parachuting skeletons";
   return level;
 }
 
@@ -220,10 +225,12 @@ MissionLevelTable BlackMarsh() {
   AddPatrol(t, {9, 20});
   level.afterKillItem = ItemOver(t, 13);
 
+  // In by air onto the dry ground inside the south fence.
+  level.drop = DropSettings{.from = {0, 60, -85}, .heading = 0, .zone = OnGround(0, -22), .zoneRadius = 5};
+
   level.objective = "Drain the black marsh: eliminate all 8 enemies";
   level.objective2 = "Three stilt huts stand in the reeds; the bone rises from the mud in the middle";
   level.picture = "briefing_black_marsh";
-  level.comingLater = "drop and landing";
   return level;
 }
 
@@ -382,13 +389,14 @@ MissionLevelTable CryptOfBones() {
   AddGuard(t, 18, 150);
   AddPatrol(t, {12, 26, 22});
   level.afterKillItem = ItemOver(t, 16);
+  // The bone raises the crypt's guardian in the courtyard, seen from the gate.
+  level.skeletonScene = SkeletonSceneSettings{.at = OnGround(0, 10), .yaw = 180, .cameraAt = {0, 1.8f, 1.5f}};
 
   // Health packs for the harder fight.
   level.pickups = {{PickupKind::Health, t.waypoints.at(2)}, {PickupKind::Health, t.waypoints.at(7)}};
   level.objective = "Break into the crypt of bones: eliminate all 11 enemies";
   level.objective2 = "Through the gate or a breach in the courtyard wall; the last bone lies inside";
   level.picture = "briefing_crypt";
-  level.comingLater = "skeleton scene";
   return level;
 }
 

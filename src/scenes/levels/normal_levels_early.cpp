@@ -261,10 +261,18 @@ MissionLevelTable AmmunitionDump() {
   AddGuard(t, 11, 180);
   AddGuard(t, 18, 250);
 
-  level.objective = "Secure the ammunition dump: eliminate all 6 enemies";
-  level.objective2 = "Two bunkers guard the stockpile; clear them before anyone raises the alarm";
+  // The charge goes on the stockpile between the sandbags and the container; the detonator waits back on
+  // the approach, a safe distance from the blast.
+  level.bomb = BombSettings{.site = t.waypoints[8],
+                            .devicePosition = OnGround(1.6f, 9),
+                            .deviceYaw = 0,
+                            .detonator = t.waypoints[1],
+                            .target = OnGround(0, 17)};
+  level.countedEnemies = 0;
+
+  level.objective = "Blow up the ammunition dump: plant the charge on the stockpile";
+  level.objective2 = "Then set it off from the detonator on the approach; six guards hold the dump";
   level.picture = "briefing_ammo_dump";
-  level.comingLater = "bomb scene";
   return level;
 }
 
@@ -322,10 +330,12 @@ MissionLevelTable RadarHill() {
   AddPatrol(t, {13, 14, 15, 14});
   AddGuard(t, 10, 180);
 
+  // In by air: the jump is 58 m south of the helipad, which is the landing zone.
+  level.drop = DropSettings{.from = {0, 60, -80}, .heading = 0, .zone = OnGround(0, -22), .zoneRadius = 6};
+
   level.objective = "Take the radar station: eliminate all 6 enemies";
   level.objective2 = "Open ground on the slope: move from nest to nest";
   level.picture = "briefing_radar_hill";
-  level.comingLater = "helicopter drop and steered landing";
   return level;
 }
 

@@ -135,13 +135,27 @@ MissionLevelTable HillVillage() {
   AddGuard(t, 6, 180);
   AddPatrol(t, {9, 10});
   AddGuard(t, 15, 180);
+  // Paratroopers over the open ground west and east of the lane before the hall, in sight of it.
+  AddGuard(t, 10, 90);
+  AddGuard(t, 11, 90);
+  AddGuard(t, 19, 270);
+
+  // The village wakes as the player comes up the lane: the south houses' guards at the first zone, the
+  // hall's guard and the paratroopers at the second. The briefcase lies in the hall behind them.
+  level.alertZones = {{.at = t.waypoints.at(3), .size = {10, 4, 4}, .wakes = {3, 4}},
+                      {.at = OnGround(0, 13), .size = {10, 4, 4}, .wakes = {6, 7, 8, 9}}};
+  level.parachuters = {{.enemy = 7, .height = 20}, {.enemy = 8, .height = 20}, {.enemy = 9, .height = 20}};
+  level.objectiveItem =
+      ObjectiveItemSettings{.kind = ObjectiveItemSettings::Kind::Briefcase, .at = t.waypoints.at(16)};
+  level.countedEnemies = 0;
 
   // Health packs for the harder fight.
   level.pickups = {{PickupKind::Health, t.waypoints.at(2)}, {PickupKind::Health, t.waypoints.at(5)}};
-  level.objective = "Free the village: eliminate all 7 enemies";
-  level.objective2 = "They hide in the houses; clear each one from its door";
+  level.objective = "Recover the briefcase from the village hall";
+  level.objective2 =
+      "The village wakes as you come: guards show at the houses, paratroopers drop before the "
+      "hall; shoot them down before they land";
   level.picture = "briefing_village";
-  level.comingLater = "alert zones, parachuters, briefcase";
   return level;
 }
 
@@ -291,6 +305,7 @@ MissionLevelTable CommandCompound() {
       OnGround(16, 24),    // 22
       OnGround(-14, 4),    // 23
       OnGround(18, -32),   // 24
+      OnGround(3, 28),     // 25 by the map in the headquarters
   };
   ConnectWaypoints(t, 26);
   AddGuard(t, 3, 180);
@@ -305,11 +320,16 @@ MissionLevelTable CommandCompound() {
 
   // Health packs for the harder fight.
   level.pickups = {{PickupKind::Health, t.waypoints.at(2)}, {PickupKind::Health, t.waypoints.at(6)}};
-  level.objective = "Storm the command compound: eliminate all 9 enemies";
-  level.objective2 = "Through the inner gate, then the barracks, the armoury and the headquarters";
+  // The route through the compound ends at the headquarters' side door; the map lies inside.
+  level.checkpoints = {t.waypoints.at(5), t.waypoints.at(8), t.waypoints.at(12), t.waypoints.at(14),
+                       t.waypoints.at(18)};
+  level.objectiveItem =
+      ObjectiveItemSettings{.kind = ObjectiveItemSettings::Kind::Map, .at = t.waypoints.at(25)};
+  level.countedEnemies = 0;  // the map completes the level
+  level.objective = "Follow the checkpoints through the command compound and take the map";
+  level.objective2 = "Through the inner gate, past the barracks and the armoury to the headquarters";
   level.picture = "briefing_compound";
   level.machineGunSlot = 8;
-  level.comingLater = "map, checkpoint route";
   return level;
 }
 
@@ -381,14 +401,20 @@ MissionLevelTable Airfield() {
   AddPatrol(t, {10, 13});
   AddPatrol(t, {11, 15});
   AddGuard(t, 22, 200);
+  // Two paratroopers coming down over the apron ahead of the start.
+  AddGuard(t, 3, 180);
+  AddGuard(t, 6, 180);
+
+  // In by air onto the open ground at the south fence; the clock starts once the landing is over.
+  level.drop = DropSettings{.from = {0, 60, -88}, .heading = 0, .zone = OnGround(0, -28), .zoneRadius = 6};
+  level.parachuters = {{.enemy = 10, .height = 30}, {.enemy = 11, .height = 30}};
 
   // Health packs for the harder fight.
   level.pickups = {{PickupKind::Health, t.waypoints.at(2)}, {PickupKind::Health, t.waypoints.at(7)}};
-  level.objective = "Seize the airfield: eliminate all 10 enemies in 3:00";
-  level.objective2 = "The apron is wide open: move between the trucks, the plane and the hangars";
+  level.objective = "Seize the airfield: eliminate all 12 enemies in 3:00";
+  level.objective2 = "Two paratroopers drop over the apron: shoot them down before they land";
   level.picture = "briefing_airfield";
-  level.timer = TimerSettings{.seconds = 180, .minutesSeconds = true};
-  level.comingLater = "drop, parachuters";
+  level.timer = TimerSettings{.seconds = 180, .minutesSeconds = true, .startOnOk = true};
   return level;
 }
 
