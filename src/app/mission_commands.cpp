@@ -9,14 +9,19 @@
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "app/console.h"
+#include "app/landing_pilot.h"
 #include "level/destructible.h"
 #include "level/hitable_object_handler.h"
 #include "level/tutorial_handler.h"
 #include "mission/gameplay_script_handler.h"
 #include "platform/engine/engine.h"
+#include "platform/joystick/touch_joystick.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 #include "platform/shooter/bot.h"
 #include "platform/shooter/enemy_controller.h"
 #include "platform/shooter/enemy_health.h"
@@ -35,6 +40,8 @@ using shooter::PlayerCommand;
 
 // Where the bot and the listing aim at a practice target: the middle of its board while it stands.
 constexpr float kBoardMiddle = 0.9f;
+// Feet this far over the player's: an enemy in the air (a parachuter).
+constexpr float kAirborne = 2.0f;
 
 glm::vec3 BoardMiddle(const engine::GameObject& target) {
   return target.transform().position() + glm::vec3(0, kBoardMiddle, 0);
@@ -43,6 +50,12 @@ glm::vec3 BoardMiddle(const engine::GameObject& target) {
 // Part of the practice range: a target or a practice weapon.
 bool OnTheRange(const engine::GameObject& object) {
   return object.CompareTag("aiming_board") || object.GetComponent<tutorial_handler>() != nullptr;
+}
+
+bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {
+  for (const engine::GameObject* o = &object; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
 }
 
 bool HasFirearm(const shooter::WeaponManager* weapons) {
@@ -116,6 +129,13 @@ class MissionCommands {
     Define("bot",
            "bot [SECONDS]           let the bot play until the mission is decided or SECONDS (180) pass",
            &MissionCommands::Bot);
+    // The held controls: a button kept down, a stick kept deflected, while the game runs.
+    self->console_.AddCommand(
+        "hold", "hold NAME SECONDS       press a control (object name or label) and keep it down for SECONDS",
+        [self](const Console::Args& args, std::ostream& out) { self->Hold(args, out); });
+    self->console_.AddCommand(
+        "stick", "stick NAME DX DY SECONDS   deflect a joystick (each from -1 to 1) for SECONDS",
+        [self](const Console::Args& args, std::ostream& out) { self->Stick(args, out); });
     // Still answers once the level is switched off under an end dialog.
     self->console_.AddCommand(
         "time", "time                    time scale, fixed step and the mission's state",
@@ -165,6 +185,13 @@ class MissionCommands {
             " " + std::string(controller ? shooter::EnemyController::StateName(controller->state()) : "idle");
         text += " health " + Fixed(health->hitPoints(), 0);
         if (shooter::InClearSight(physics::PhysicsWorld::Of(engine_), eyes, enemy)) text += " in sight";
+        // One coming down from the sky: how high, and the pitch that aims at its chest.
+        if (const glm::vec3 feet = enemy.transform().position();
+            feet.y > m.player->position().y + kAirborne) {
+          const glm::vec3 aim = shooter::EnemyChest(enemy) - eyes;
+          const float pitch = glm::degrees(std::atan2(aim.y, glm::length(glm::vec2(aim.x, aim.z))));
+          text += " in the air at " + Fixed(feet.y) + " m pitch " + Fixed(pitch, 0);
+        }
       }
       lines.push_back({distance, text});
     }
@@ -172,6 +199,15 @@ class MissionCommands {
               [](const Line& a, const Line& b) { return a.distance < b.distance; });
     out << "enemies " << alive << " alive of " << lines.size() << "\n";
     for (const Line& line : lines) out << line.text << "\n";
+    // A scene seen through a camera of its own (the drop, the landing, the blast, the skeleton).
+    if (const render::Camera* camera = render::Camera::Active(engine_);
+        camera && !IsWithin(camera->gameObject(), *m.object))
+      out << "view from " << camera->gameObject().name() << "\n";
+    // A landing in progress: the paratrooper's height, and the zone as seen from it.
+    if (const std::optional<LandingInView> landing = LandingInProgress(engine_))
+      out << "landing at " << Fixed(landing->body.x) << " " << Fixed(landing->body.y) << " "
+          << Fixed(landing->body.z) << ", zone " << Fixed(landing->HorizontalDistance()) << " m bearing "
+          << Fixed(landing->BearingToZone(), 0) << "\n";
     // What the minimap shows besides the enemies: objectives and pickups still to take.
     std::vector<Line> items;
     for (shooter::MinimapMarker* marker : shooter::MinimapMarker::Visible(engine_)) {
@@ -380,6 +416,7 @@ class MissionCommands {
       return;
     }
     shooter::Bot bot(engine_);
+    LandingPilot pilot(engine_);
     engine::Ref<engine::GameObject> object = m.object;
     engine::Ref<shooter::FirstPersonPlayer> player = m.player;
     const auto enemies_left = [this] {
@@ -417,6 +454,7 @@ class MissionCommands {
         },
         [&] {
           if (!player || player->dead()) return true;
+          if (mission) PlayTheScenes(pilot);
           // Between frames, as a player's click comes: offered a revive, the bot turns it down (a video is
           // the player's own choice) and plays on.
           if (mission && Gameplay_Script_Handler::gsh && Gameplay_Script_Handler::gsh->reviveOffered())
@@ -438,6 +476,16 @@ class MissionCommands {
     else
       out << "time is up, " << enemies_left() << " enemies left, health " << Fixed(player->hitPoints(), 0)
           << "\n";
+  }
+
+  // What the bot does outside the fight, between frames as a player's clicks come: it reads the drop's
+  // story to its end and goes on, flies the landing, and closes a briefing.
+  void PlayTheScenes(LandingPilot& pilot) {
+    if (ui::Button* story_ok = ui::FindVisibleButton(engine_, "OKObjective")) story_ok->Click();
+    pilot.Steer();
+    const auto* controller = Gameplay_Script_Handler::gsh.get();
+    if (controller && controller->state() == MissionState::Briefing)
+      if (ui::Button* ok = ui::FindVisibleButton(engine_, "Ok_dailoug_pressed")) ok->Click();
   }
 
   // The middle of the nearest practice target standing up in clear sight of the player, if any.
@@ -472,6 +520,65 @@ class MissionCommands {
       }
     }
     return best;
+  }
+
+  void Hold(const Console::Args& args, std::ostream& out) {
+    double seconds = 0;
+    if (args.size() != 3 || !ParseNumber(args[2], seconds) || seconds < 0 || seconds > 600) {
+      out << "error: usage: hold NAME SECONDS (SECONDS up to 600)\n";
+      return;
+    }
+    if (!Gameplay_Script_Handler::gsh) {
+      out << "error: hold needs a mission, and none is running\n";
+      return;
+    }
+    engine::Ref<ui::Button> button = ui::FindVisibleButton(engine_, args[1]);
+    if (!button) {
+      out << "error: no visible button " << args[1] << "\n";
+      return;
+    }
+    const std::string name = button->gameObject().name();
+    if (!button->Press()) {
+      out << "error: " << name << " is not interactable\n";
+      return;
+    }
+    console_.RunFrames(FramesFor(seconds));
+    // A control hidden meanwhile has let go by itself.
+    const bool still_held = button && button->held();
+    if (button) button->Release();
+    out << "held " << name << " for " << Fixed(seconds) << " s" << (still_held ? "" : " (it went away)")
+        << "\n";
+  }
+
+  void Stick(const Console::Args& args, std::ostream& out) {
+    double dx = 0, dy = 0, seconds = 0;
+    if (args.size() != 5 || !ParseNumber(args[2], dx) || !ParseNumber(args[3], dy) ||
+        !ParseNumber(args[4], seconds) || std::fabs(dx) > 1 || std::fabs(dy) > 1 || seconds < 0 ||
+        seconds > 600) {
+      out << "error: usage: stick NAME DX DY SECONDS (DX and DY from -1 to 1, SECONDS up to 600)\n";
+      return;
+    }
+    if (!Gameplay_Script_Handler::gsh) {
+      out << "error: stick needs a mission, and none is running\n";
+      return;
+    }
+    engine::Ref<joystick::TouchJoystick> stick;
+    for (joystick::TouchJoystick* candidate : engine_.FindObjectsOfType<joystick::TouchJoystick>())
+      if (candidate->isActiveAndEnabled() && candidate->gameObject().name() == args[1]) stick = candidate;
+    if (!stick) {
+      out << "error: no visible joystick " << args[1] << "\n";
+      return;
+    }
+    const glm::vec2 deflection{static_cast<float>(dx), static_cast<float>(dy)};
+    // Kept deflected every frame: content may centre a stick it reads (a direction button lets go).
+    for (long frame = FramesFor(seconds); frame > 0 && stick; --frame) {
+      stick->Deflect(deflection);
+      console_.RunFrames(1);
+    }
+    const bool still_there = static_cast<bool>(stick);
+    if (stick) stick->Centre();
+    out << "stick " << args[1] << " at " << Fixed(dx, 2) << " " << Fixed(dy, 2) << " for " << Fixed(seconds)
+        << " s" << (still_there && stick->isActiveAndEnabled() ? "" : " (it went away)") << "\n";
   }
 
   void Time(const Console::Args& args, std::ostream& out) {

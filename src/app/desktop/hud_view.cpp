@@ -91,6 +91,12 @@ void ReadHud(const engine::Engine& engine, const ScreenLayout& layout, HudView& 
   if (camera) {
     hud.fieldOfView = camera->fieldOfView;
     hud.firstPerson = IsWithin(camera->gameObject(), *player);
+    // Seen through another camera (the drop, the landing, the blast) the player's marks give way to the
+    // scene's own controls.
+    if (!hud.firstPerson) {
+      hud.shown = false;
+      return;
+    }
   }
   const engine::Transform& view = camera ? camera->transform() : player->transform();
 

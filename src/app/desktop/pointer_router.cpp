@@ -13,13 +13,29 @@ PointerTarget PointerRouter::At(glm::vec2 p) const {
 void PointerRouter::Move(glm::vec2 p) {
   hovered_ = At(p);
   if (dragging_) Drag(p);
+  if (stick_) DeflectStick(p);
+}
+
+void PointerRouter::DeflectStick(glm::vec2 p) {
+  if (stick_rect_.w <= 0 || stick_rect_.h <= 0) return;
+  const glm::vec2 centre{stick_rect_.x + stick_rect_.w / 2, stick_rect_.y + stick_rect_.h / 2};
+  // The canvas counts down from the top; the stick's up is positive.
+  const glm::vec2 deflection{(p.x - centre.x) / (stick_rect_.w / 2), (centre.y - p.y) / (stick_rect_.h / 2)};
+  engine_.PostInputAction([stick = stick_, deflection] {
+    if (stick) stick->Deflect(deflection);
+  });
 }
 
 void PointerRouter::Press(glm::vec2 p) {
   hovered_ = At(p);
   pressed_.reset();
   dragging_.reset();
-  if (hovered_.button) {
+  stick_.reset();
+  if (hovered_.stick) {
+    stick_ = hovered_.stick;
+    stick_rect_ = hovered_.rect;
+    DeflectStick(p);
+  } else if (hovered_.button) {
     pressed_ = hovered_.button;
     engine_.PostInputAction([button = pressed_] {
       if (button) button->Press();
@@ -44,6 +60,7 @@ void PointerRouter::Release(glm::vec2 p) {
   }
   if (dragging_) Drag(p);
   Flush();
+  LetGoOfStick();
   pressed_.reset();
   dragging_.reset();
 }
@@ -62,10 +79,19 @@ void PointerRouter::Cancel() {
     engine_.PostInputAction([button = pressed_] {
       if (button) button->Release();
     });
+  LetGoOfStick();
   pressed_.reset();
   dragging_.reset();
   pending_value_.reset();
   hovered_ = {};
+}
+
+void PointerRouter::LetGoOfStick() {
+  if (!stick_) return;
+  engine_.PostInputAction([stick = stick_] {
+    if (stick) stick->Centre();
+  });
+  stick_.reset();
 }
 
 void PointerRouter::Flush() {

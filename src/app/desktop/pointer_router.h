@@ -17,7 +17,8 @@ namespace app::desktop {
 // Turns the mouse into what a finger does on the game's interface: a press and release on the same button
 // clicks it, a press on a slider drags it, the wheel scrolls a list. Every change reaches the game as an
 // interface action of the next frame (Engine::PostInputAction), exactly like the console's `press` and
-// `slide`, so a click runs in the frame's input step.
+// `slide`, so a click runs in the frame's input step. A press on an on-screen stick deflects it with the
+// pointer until the release.
 class PointerRouter {
  public:
   // Pixels a list moves per wheel notch.
@@ -45,12 +46,17 @@ class PointerRouter {
  private:
   PointerTarget At(glm::vec2 canvas_point) const;
   void Drag(glm::vec2 canvas_point);
+  void DeflectStick(glm::vec2 canvas_point);
+  void LetGoOfStick();
 
   engine::Engine& engine_;
   const ScreenLayout* layout_ = nullptr;
   PointerTarget hovered_;
   engine::Ref<ui::Button> pressed_;
   engine::Ref<ui::Slider> dragging_;
+  // The stick under the thumb and its travel on the canvas.
+  engine::Ref<joystick::TouchJoystick> stick_;
+  ui::Rect stick_rect_;
   std::optional<float> pending_value_;
 };
 

@@ -75,6 +75,7 @@ PointerTarget ScreenLayout::HitTest(glm::vec2 p) const {
     engine::GameObject& o = *it->object;
     if (it->kind == WidgetKind::Slider) return PointerTarget::Of(o.GetComponent<Slider>());
     if (it->kind == WidgetKind::Button) return PointerTarget::Of(o.GetComponent<Button>());
+    if (auto* stick = Enabled<joystick::TouchJoystick>(o)) return PointerTarget::Of(stick, it->rect);
     if (!IsSurface(o)) continue;
     // A picture or panel inside a control belongs to it (a button's icon, a slider's knob).
     for (engine::GameObject* up = o.parent(); up; up = up->parent()) {

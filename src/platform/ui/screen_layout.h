@@ -7,6 +7,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
+#include "platform/joystick/touch_joystick.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_query.h"
 #include "platform/ui/widgets.h"
@@ -31,12 +32,17 @@ struct LaidOutWidget {
 struct PointerTarget {
   engine::Ref<Button> button;
   engine::Ref<Slider> slider;
-  bool blocked = false;                     // a panel or picture without a control took it
-  engine::Ref<engine::GameObject> surface;  // what took the touch (the control, or what blocked it)
+  bool blocked = false;                        // a panel or picture without a control took it
+  engine::Ref<engine::GameObject> surface;     // what took the touch (the control, or what blocked it)
+  engine::Ref<joystick::TouchJoystick> stick;  // an on-screen stick the thumb deflects
+  Rect rect;                                   // where the control lies (a stick's travel)
 
-  static PointerTarget Of(Button* b) { return {b, nullptr, false, &b->gameObject()}; }
-  static PointerTarget Of(Slider* s) { return {nullptr, s, false, &s->gameObject()}; }
-  static PointerTarget Blocked(engine::GameObject& by) { return {nullptr, nullptr, true, &by}; }
+  static PointerTarget Of(Button* b) { return {b, nullptr, false, &b->gameObject(), nullptr, {}}; }
+  static PointerTarget Of(Slider* s) { return {nullptr, s, false, &s->gameObject(), nullptr, {}}; }
+  static PointerTarget Of(joystick::TouchJoystick* j, Rect r) {
+    return {nullptr, nullptr, false, &j->gameObject(), j, r};
+  }
+  static PointerTarget Blocked(engine::GameObject& by) { return {nullptr, nullptr, true, &by, nullptr, {}}; }
 };
 
 // The visible interface of one frame, in screen order (later entries are drawn on top). The window draws

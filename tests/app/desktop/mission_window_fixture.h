@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/desktop/png_file.h"
 #include "app/game_runtime.h"
 #include "mission/gameplay_script_handler.h"
 #include "platform/render/camera.h"
@@ -17,20 +22,22 @@
 
 namespace desktop_testing {
 
-// A level of the normal campaign in the window, on a fresh profile, waiting at its briefing.
+// A level of the normal campaign in the window, on a fresh profile, waiting at its briefing (or, for a
+// level that opens with the drop, at its cutscene).
 struct MissionWindowFixture : WindowFixture {
-  void StartMission(int level) {
+  void StartMission(int level, MissionState waitFor = MissionState::Briefing, bool halloween = false) {
     options.profile = ":memory:";
     options.quiet = true;
     runtime = StartGame(*window, options);
     Step();
     engine::Engine& game = runtime->engine();
-    game.profile().SetInt(MyGameConstants::currentLevelPref, level);
+    game.profile().SetInt(
+        halloween ? MyGameConstants::currentLevelPrefHalloween : MyGameConstants::currentLevelPref, level);
     game.profile().SetInt(MyGameConstants::EnergyBars, 6);
-    ASSERT_TRUE(game.LoadScene("GamePlay"));
+    ASSERT_TRUE(game.LoadScene(halloween ? "GamePlay Halloween" : "GamePlay"));
     // Two seconds of loading screen, then the briefing.
     using G = Gameplay_Script_Handler;
-    ASSERT_TRUE(StepUntil([] { return G::gsh && G::gsh->state() == MissionState::Briefing; }, 60, 0.1))
+    ASSERT_TRUE(StepUntil([waitFor] { return G::gsh && G::gsh->state() == waitFor; }, 60, 0.1))
         << "scene " << game.activeSceneName();
     Step();
   }
@@ -44,6 +51,14 @@ struct MissionWindowFixture : WindowFixture {
   app::AppOptions options;
   std::unique_ptr<app::GameRuntime> runtime;
 };
+
+// Saves the frame as `name` in the folder STEELDROP_MISSION_SHOTS names, when it names one.
+inline void KeepIfAsked(const Screenshot& shot, const std::string& name) {
+  const char* folder = std::getenv("STEELDROP_MISSION_SHOTS");
+  if (!folder || !*folder) return;
+  std::string error;
+  EXPECT_TRUE(app::desktop::WritePng(std::string(folder) + "/" + name, shot, error)) << error;
+}
 
 // Where a world point lands in the frame, in window pixels (the world fills the window).
 inline std::optional<glm::ivec2> OnScreen(const engine::Engine& game, const Screenshot& shot,

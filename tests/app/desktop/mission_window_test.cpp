@@ -62,14 +62,6 @@ int Count(const Screenshot& shot, glm::ivec2 centre, int half, bool (*looks)(Pix
   return n;
 }
 
-// Saves the frame as `name` in the folder STEELDROP_MISSION_SHOTS names, when it names one.
-void KeepIfAsked(const Screenshot& shot, const std::string& name) {
-  const char* folder = std::getenv("STEELDROP_MISSION_SHOTS");
-  if (!folder || !*folder) return;
-  std::string error;
-  EXPECT_TRUE(app::desktop::WritePng(std::string(folder) + "/" + name, shot, error)) << error;
-}
-
 bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {
   for (const engine::GameObject* o = &object; o; o = o->parent())
     if (o == &ancestor) return true;

@@ -738,11 +738,12 @@ TEST_F(HudRange, TheHudShowsThePlayersHealthWeaponAndAmmunitionThroughItsOwnCame
   EXPECT_EQ(hud.sinceHit, HudView::kNever);
   EXPECT_EQ(hud.sinceDamage, HudView::kNever);
 
-  // A cutscene camera takes over: the HUD stays, the hands and the crosshair go.
+  // A cutscene camera takes over (the drop, the landing, the blast): the player's HUD goes with the hands
+  // and the crosshair, and the scene's own controls have the screen.
   auto& cutscene = range.w.engine.CreateObject("cutscene");
   cutscene.AddComponent<render::Camera>().depth = 5;
   EXPECT_FALSE(Read().firstPerson);
-  EXPECT_TRUE(Read().shown);
+  EXPECT_FALSE(Read().shown);
 }
 
 TEST_F(HudRange, AShotThatKillsMarksTheHitAndTheKillAndOpensTheCrosshairForAMoment) {
