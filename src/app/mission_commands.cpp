@@ -181,8 +181,8 @@ class MissionCommands {
       } else {
         ++alive;
         const auto* controller = enemy.GetComponent<shooter::EnemyController>();
-        text +=
-            " " + std::string(controller ? shooter::EnemyController::StateName(controller->state()) : "idle");
+        text += ' ';
+        text += controller ? shooter::EnemyController::StateName(controller->state()) : "idle";
         text += " health " + Fixed(health->hitPoints(), 0);
         if (shooter::InClearSight(physics::PhysicsWorld::Of(engine_), eyes, enemy)) text += " in sight";
         // One coming down from the sky: how high, and the pitch that aims at its chest.

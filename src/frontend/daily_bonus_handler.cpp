@@ -133,7 +133,8 @@ void DailyBonusHandler::DailyBonus() {
   std::string joined;
   for (int i = 0; i < 6; ++i) {
     stamp[i] = profile.GetInt(kStampKeys[i], 0);
-    joined += (i ? "\t" : "") + std::to_string(stamp[i]);
+    if (i) joined += '\t';
+    joined += std::to_string(stamp[i]);
   }
   engine().log().Write(joined);
   // A stamp that is no date (never initialised, or damaged) must not lock the bonus away for good: it

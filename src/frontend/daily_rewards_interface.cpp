@@ -10,9 +10,12 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/local_clock.h"
 #include "platform/store/profile_store.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "profile/coin_balance.h"
 #include "profile/my_game_constants.h"
+
+using ui::SetShown;
 
 namespace {
 

@@ -6,8 +6,11 @@
 #include "loadout/robot_selection_handler.h"
 #include "platform/engine/engine.h"
 #include "platform/store/profile_store.h"
+#include "platform/ui/shown.h"
 #include "profile/coin_balance.h"
 #include "profile/my_game_constants.h"
+
+using ui::SetShown;
 
 // The menu side of the energy bars: at most six, shown as a fill of bars / 6. Energy never refills over
 // time; it is bought with coins in packs or earned two bars at a time by a rewarded video.

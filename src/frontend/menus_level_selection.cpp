@@ -7,8 +7,11 @@
 #include "loadout/robot_selection_handler.h"
 #include "platform/engine/engine.h"
 #include "platform/store/profile_store.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "profile/my_game_constants.h"
+
+using ui::SetShown;
 
 // The road from the main panel to a mission: character screens, the one-time story panel and the level
 // selection of the campaign in force (MyGameConstants::HalloweenMode).

@@ -6,9 +6,12 @@
 #include "ads/nimbo_ads_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/store/profile_store.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "profile/coin_balance.h"
 #include "profile/my_game_constants.h"
+
+using ui::SetShown;
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
-#include "platform/ui/shown.h"
 #include "platform/ui/widgets.h"
 
 // The main-menu controller: menu music, the coin balance, the loading cover, the way back after a mission,
@@ -135,6 +134,3 @@ class Menus_Script_Handler : public engine::Behaviour {
 
   static std::vector<int> rewardTable_;
 };
-
-using ui::SetShown;
-using ui::SetText;

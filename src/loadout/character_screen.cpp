@@ -11,9 +11,13 @@
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/store/profile_store.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "profile/coin_balance.h"
 #include "profile/my_game_constants.h"
+
+using ui::SetShown;
+using ui::SetText;
 
 namespace {
 

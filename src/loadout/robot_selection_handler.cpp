@@ -2,10 +2,12 @@
 
 #include <cstddef>
 
-#include "frontend/menus_script_handler.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "profile/my_game_constants.h"
+
+using ui::SetShown;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/shooter/weapon_manager.h"
 #include "platform/store/profile_store.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "profile/my_game_constants.h"
 #include "profile/saturating_add.h"
@@ -143,8 +144,8 @@ engine::Routine Gameplay_Script_Handler::XpCalculateAnim() {
   // Read, add and write at the moment of payment, so a coin change in between is not lost.
   xp = SaturatingAdd(engine().profile().GetInt(MyGameConstants::XP, 0), reward);
   Xpnew = reward;
-  SetText(Xptext, " " + std::to_string(xp));
-  SetText(XpNewText, " " + std::to_string(Xpnew));
+  SetText(Xptext, std::string(" ").append(std::to_string(xp)));
+  SetText(XpNewText, std::string(" ").append(std::to_string(Xpnew)));
   engine().profile().SetInt(MyGameConstants::XP, xp);
 }
 
@@ -219,8 +220,8 @@ void Gameplay_Script_Handler::RewardedVideoComplete() {
     const int doubled = Doubled(LevelReward());
     xp = SaturatingAdd(engine().profile().GetInt(MyGameConstants::XP, 0), doubled);
     Xpnew = doubled;
-    SetText(Xptext, " " + std::to_string(xp));
-    SetText(XpNewText, " " + std::to_string(Xpnew));
+    SetText(Xptext, std::string(" ").append(std::to_string(xp)));
+    SetText(XpNewText, std::string(" ").append(std::to_string(Xpnew)));
     engine().profile().SetInt(MyGameConstants::XP, xp);
     if (DoubleRewardHighLighter) DoubleRewardHighLighter->SetEnabled(true);
   } else if (give30ammos) {

@@ -16,6 +16,7 @@
 #include "platform/shooter/player_input.h"
 #include "platform/shooter/weapon_manager.h"
 #include "platform/store/profile_store.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "profile/my_game_constants.h"
 #include "profile/saturating_add.h"

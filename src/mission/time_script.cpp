@@ -17,8 +17,9 @@ std::string TwoDigits(float value) {
   const long long whole = std::llround(value);
   const long long magnitude = whole < 0 ? -whole : whole;
   std::string digits = std::to_string(magnitude);
-  if (digits.size() < 2) digits.insert(0, "0");
-  return whole < 0 ? "-" + digits : digits;
+  if (digits.size() < 2) digits.insert(digits.begin(), '0');
+  if (whole < 0) digits.insert(digits.begin(), '-');
+  return digits;
 }
 
 }  // namespace

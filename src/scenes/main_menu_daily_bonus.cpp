@@ -2,6 +2,7 @@
 
 #include "frontend/daily_bonus_handler.h"
 #include "frontend/total_coinshandler.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "scenes/main_menu_build.h"
 #include "scenes/main_menu_economy_content.h"
@@ -9,6 +10,7 @@
 
 using scene_ui::Call;
 using scene_ui::Layout;
+using ui::SetShown;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "ads/nimbo_ads_manager.h"
 #include "frontend/menus_script_handler.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "scenes/main_menu_build.h"
 #include "scenes/main_menu_play_content.h"
@@ -10,6 +11,7 @@
 using scene_ui::Call;
 using scene_ui::Layout;
 using M = Menus_Script_Handler;
+using ui::SetShown;
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "frontend/menus_script_handler.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "scenes/campaign_content.h"
 #include "scenes/main_menu_build.h"
@@ -11,6 +12,7 @@
 using scene_ui::Call;
 using scene_ui::Layout;
 using M = Menus_Script_Handler;
+using ui::SetShown;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "frontend/handle_rate_us.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "scenes/main_menu_build.h"
 #include "scenes/main_menu_economy_content.h"
@@ -9,6 +10,7 @@
 using scene_ui::Call;
 using scene_ui::Layout;
 using R = handleRateUs;
+using ui::SetShown;
 
 namespace {
 

@@ -4,12 +4,14 @@
 #include "frontend/daily_rewards.h"
 #include "frontend/daily_rewards_interface.h"
 #include "frontend/total_coinshandler.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "scenes/main_menu_build.h"
 #include "scenes/main_menu_economy_content.h"
 #include "scenes/ui_builders.h"
 
 using scene_ui::Layout;
+using ui::SetShown;
 
 namespace {
 

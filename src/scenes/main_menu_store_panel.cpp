@@ -1,4 +1,5 @@
 #include "frontend/menus_script_handler.h"
+#include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "scenes/main_menu_build.h"
 #include "scenes/ui_builders.h"
@@ -6,6 +7,7 @@
 using scene_ui::Call;
 using scene_ui::Layout;
 using M = Menus_Script_Handler;
+using ui::SetShown;
 
 // The store panel with its own coin balance and coins-for-a-video offer, opened from the main panel's
 // Store button and drawn over it.

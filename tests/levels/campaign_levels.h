@@ -43,7 +43,8 @@ std::vector<LevelCase> Levels(Keep keep) {
     for (int n = 1; n < static_cast<int>(levels.size()); ++n) {
       if (!keep(levels[n])) continue;
       std::string name = (campaign == Campaign::Normal ? "Normal_" : "Halloween_");
-      name += (n < 10 ? "0" : "") + std::to_string(n);
+      if (n < 10) name += '0';
+      name += std::to_string(n);
       cases.push_back({campaign, n, levels[n], name});
     }
   }

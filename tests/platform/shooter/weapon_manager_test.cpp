@@ -195,7 +195,7 @@ TEST(WeaponAmmunition, AmmunitionForAnotherSlotTheKnifeOrNoWeaponIsHandledWithou
 
 std::vector<WeaponSpec> AllWeapons(std::vector<int> slots = {1, 2, 3, 4, 5, 6, 7, 10}) {
   std::vector<WeaponSpec> list;
-  for (int slot : slots) list.push_back(Gun(slot, "W" + std::to_string(slot)));
+  for (int slot : slots) list.push_back(Gun(slot, std::string("W").append(std::to_string(slot))));
   return list;
 }
 

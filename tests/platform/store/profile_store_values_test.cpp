@@ -113,10 +113,12 @@ TEST_F(ProfileOnDisk, ValuesSurviveARestartExactly) {
                                  std::string(100000, 'z')};
   {
     auto store = Open();
-    for (std::size_t i = 0; i < std::size(floats); ++i) store->SetFloat("f" + std::to_string(i), floats[i]);
-    for (std::size_t i = 0; i < std::size(ints); ++i) store->SetInt("i" + std::to_string(i), ints[i]);
+    for (std::size_t i = 0; i < std::size(floats); ++i)
+      store->SetFloat(std::string("f").append(std::to_string(i)), floats[i]);
+    for (std::size_t i = 0; i < std::size(ints); ++i)
+      store->SetInt(std::string("i").append(std::to_string(i)), ints[i]);
     for (std::size_t i = 0; i < std::size(strings); ++i)
-      store->SetString("s" + std::to_string(i), strings[i]);
+      store->SetString(std::string("s").append(std::to_string(i)), strings[i]);
     store->SetString(std::string("key\0with nul", 12), "odd key");
     ASSERT_TRUE(store->Commit());
     EXPECT_FALSE(store->HasPendingChanges());
@@ -124,7 +126,7 @@ TEST_F(ProfileOnDisk, ValuesSurviveARestartExactly) {
   auto store = Open();
   ASSERT_TRUE(store->persistent());
   for (std::size_t i = 0; i < std::size(floats); ++i) {
-    const float read = store->GetFloat("f" + std::to_string(i), 12345.0f);
+    const float read = store->GetFloat(std::string("f").append(std::to_string(i)), 12345.0f);
     if (std::isnan(floats[i])) {
       EXPECT_TRUE(std::isnan(read)) << i;
     } else {
@@ -132,9 +134,9 @@ TEST_F(ProfileOnDisk, ValuesSurviveARestartExactly) {
     }
   }
   for (std::size_t i = 0; i < std::size(ints); ++i)
-    EXPECT_EQ(store->GetInt("i" + std::to_string(i), 7), ints[i]);
+    EXPECT_EQ(store->GetInt(std::string("i").append(std::to_string(i)), 7), ints[i]);
   for (std::size_t i = 0; i < std::size(strings); ++i)
-    EXPECT_EQ(store->GetString("s" + std::to_string(i)), strings[i]);
+    EXPECT_EQ(store->GetString(std::string("s").append(std::to_string(i))), strings[i]);
   EXPECT_EQ(store->GetString(std::string("key\0with nul", 12)), "odd key");
   EXPECT_FALSE(store->HasKey("key"));
 }

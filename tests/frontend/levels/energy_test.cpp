@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend_levels/levels_world.h"
+#include "frontend/levels/levels_world.h"
 #include "loadout/robot_selection_handler.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend_levels/levels_world.h"
+#include "frontend/levels/levels_world.h"
 #include "scenes/campaign_content.h"
 
 namespace {

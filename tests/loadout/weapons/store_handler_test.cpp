@@ -8,17 +8,13 @@
 #include "loadout/store_handler_script.h"
 #include "profile/my_game_constants.h"
 #include "scenes/menu_world.h"
+#include "support/menu_steps.h"
 #include "support/test_world.h"
 
 namespace {
 
+using menu_testing::Answering;
 using menu_testing::MenuWorld;
-
-adsdk::NetworkSettings Answering(adsdk::AnswerMode answer) {
-  adsdk::NetworkSettings s = MenuWorld::QuickAds();
-  s.answer = answer;
-  return s;
-}
 
 // The supplies store opened from the weapon screen, on a profile holding `cash` and `grenades`.
 class SuppliesStore {

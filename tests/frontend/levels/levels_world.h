@@ -2,25 +2,18 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "profile/my_game_constants.h"
 #include "scenes/menu_world.h"
+#include "support/menu_steps.h"
 
 namespace levels_testing {
 
 using menu_testing::MenuWorld;
 
-inline int Stored(const MenuWorld& game, std::string_view key) {
-  return game.w.profile->GetInt(key, -1);
-}
-
-// Loads the real main menu on the profile as the test prepared it and runs its first frame.
-inline void OpenMenu(MenuWorld& game) {
-  game.w.engine.LoadScene("MainMenu");
-  game.Frames(1);
-}
+using menu_testing::OpenMenu;
+using menu_testing::Stored;
 
 // Goes from the menu to a campaign's level selection the way a character screen's Select does.
 inline void OpenLevelSelection(MenuWorld& game, bool halloween) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "loadout_characters/characters_world.h"
+#include "loadout/characters/characters_world.h"
 
 namespace {
 

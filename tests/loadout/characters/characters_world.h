@@ -2,17 +2,19 @@
 
 #include <ostream>
 #include <string>
-#include <string_view>
 
 #include "loadout/character_halloween_sel.h"
 #include "loadout/character_screen.h"
 #include "loadout/robot_selection_handler.h"
 #include "profile/my_game_constants.h"
 #include "scenes/menu_world.h"
+#include "support/menu_steps.h"
 
 namespace characters_testing {
 
 using menu_testing::MenuWorld;
+using menu_testing::OpenMenu;
+using menu_testing::Stored;
 
 // One campaign's character screen as the tests reach it.
 struct Screen {
@@ -45,12 +47,6 @@ inline std::string ScreenName(const ::testing::TestParamInfo<Screen>& info) {
   return info.param.name;
 }
 
-// Loads the real main menu on the profile as the test prepared it.
-inline void OpenMenu(MenuWorld& game) {
-  game.w.engine.LoadScene("MainMenu");
-  game.Frames(1);
-}
-
 // Opens the screen from the main menu as its play button does.
 inline CharacterScreen& OpenScreen(MenuWorld& game, const Screen& s) {
   (game.Menu()->*s.open)();
@@ -69,10 +65,6 @@ inline bool Interactable(const engine::Ref<engine::GameObject>& button) {
 
 inline bool Pulsing(const engine::Ref<engine::GameObject>& button) {
   return button && button->GetComponent<ui::Animation>()->isPlaying();
-}
-
-inline int Stored(const MenuWorld& game, std::string_view key) {
-  return game.w.profile->GetInt(key, -1);
 }
 
 }  // namespace characters_testing

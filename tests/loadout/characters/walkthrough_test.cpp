@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "loadout_characters/characters_world.h"
+#include "loadout/characters/characters_world.h"
 #include "platform/store/store_test_util.h"
 
 namespace {

@@ -15,10 +15,12 @@
 #include "platform/store/store_test_util.h"
 #include "profile/my_game_constants.h"
 #include "scenes/menu_world.h"
+#include "support/menu_steps.h"
 #include "support/test_world.h"
 
 namespace {
 
+using menu_testing::Answering;
 using menu_testing::MenuWorld;
 using P = ProfileLiterals;
 
@@ -190,12 +192,6 @@ TEST(CalendarPayoutTest, ADisabledPanelNoLongerReceivesClaims) {
   calendar.rewards->CheckRewards();
   calendar.rewards->ClaimPrize();
   EXPECT_EQ(calendar.Coins(), 600);
-}
-
-adsdk::NetworkSettings Answering(adsdk::AnswerMode answer) {
-  adsdk::NetworkSettings s = MenuWorld::QuickAds();
-  s.answer = answer;
-  return s;
 }
 
 class VideoDay : public ::testing::TestWithParam<adsdk::AnswerMode> {};
