@@ -1,5 +1,6 @@
 // Frame-loop costs. Each engine figure has a baseline in the same run: the same work done by a plain loop
 // without the engine, so the ratio shows what the engine adds.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,17 +59,18 @@ engine::Routine EveryFrame(int& resumes) {
 
 struct Runner : engine::Behaviour {};
 
-// Resuming waiting routines: 1000 routines that each wait one frame.
+// Resuming waiting routines: N routines that each wait one frame.
 void BM_RoutineResume(benchmark::State& state) {
   testing_support::TestWorld w;
   auto& runner = w.engine.CreateObject("r").AddComponent<Runner>();
   int resumes = 0;
-  for (int i = 0; i < 1000; ++i) runner.StartCoroutine(EveryFrame(resumes));
+  const auto n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) runner.StartCoroutine(EveryFrame(resumes));
   for (auto _ : state) w.engine.routines().ResumeReady(), ++w.engine.time().frameCount;
-  state.counters["per_resume_ns"] =
-      benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_resume_ns"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RoutineResume);
+BENCHMARK(BM_RoutineResume)->Arg(10)->Arg(1000);
 
 // Baseline: 1000 std::function calls doing the same work.
 void BM_PlainCallbacks(benchmark::State& state) {
@@ -80,5 +82,59 @@ void BM_PlainCallbacks(benchmark::State& state) {
       benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainCallbacks);
+
+engine::Routine EveryFrameTimed(int& resumes) {
+  for (;;) {
+    co_await engine::WaitForSeconds(1.0 / 120.0);
+    benchmark::DoNotOptimize(++resumes);
+  }
+}
+
+engine::Routine Sleeper() {
+  co_await engine::WaitForSeconds(1e9);
+}
+
+// Steps the frame clock by 1/60 s as the frame loop does, then resumes what is ready.
+void RoutineFrame(testing_support::TestWorld& w) {
+  w.engine.time().BeginFrame(1.0 / 60.0);
+  w.engine.routines().ResumeReady();
+}
+
+// Resuming timed waits: 1000 routines that each wait half a frame, so they wake every frame.
+void BM_RoutineTimedResume(benchmark::State& state) {
+  testing_support::TestWorld w;
+  auto& runner = w.engine.CreateObject("r").AddComponent<Runner>();
+  int resumes = 0;
+  for (int i = 0; i < 1000; ++i) runner.StartCoroutine(EveryFrameTimed(resumes));
+  for (auto _ : state) RoutineFrame(w);
+  state.counters["per_resume_ns"] =
+      benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RoutineTimedResume);
+
+// A frame with one routine waking each frame beside N routines asleep for a long time: the frame's cost
+// must not grow with the sleepers.
+void BM_RoutineFrameWithSleepers(benchmark::State& state) {
+  testing_support::TestWorld w;
+  auto& runner = w.engine.CreateObject("r").AddComponent<Runner>();
+  int resumes = 0;
+  for (int i = 0; i < state.range(0); ++i) runner.StartCoroutine(Sleeper());
+  runner.StartCoroutine(EveryFrame(resumes));
+  for (auto _ : state) RoutineFrame(w);
+}
+BENCHMARK(BM_RoutineFrameWithSleepers)->Arg(0)->Arg(1000)->Arg(10000);
+
+// Destroying a component with one routine while N other routines belong to someone else.
+void BM_RoutineStopAllAmongOthers(benchmark::State& state) {
+  testing_support::TestWorld w;
+  auto& others = w.engine.CreateObject("others").AddComponent<Runner>();
+  auto& runner = w.engine.CreateObject("r").AddComponent<Runner>();
+  for (int i = 0; i < state.range(0); ++i) others.StartCoroutine(Sleeper());
+  for (auto _ : state) {
+    runner.StartCoroutine(Sleeper());
+    w.engine.routines().StopAll(&runner);
+  }
+}
+BENCHMARK(BM_RoutineStopAllAmongOthers)->Arg(0)->Arg(1000)->Arg(10000);
 
 }  // namespace

@@ -6,17 +6,18 @@
 #include <functional>
 #include <utility>
 
+#include "platform/engine/time.h"
+
 namespace engine {
 
-class RoutineScheduler;
 struct RoutinePromise;
 
-// What a suspended routine waits for.
+// What a suspended routine waits for: a plain value, written by the awaiter and read by the scheduler to
+// file the routine under the right queue. A WaitUntil's condition lives in the promise beside it.
 struct RoutineWait {
-  enum class Kind { None, ScaledSeconds, RealtimeSeconds, NextFrame, Until, Child };
+  enum class Kind : std::uint8_t { None, ScaledSeconds, RealtimeSeconds, NextFrame, Until, Child };
   Kind kind = Kind::None;
   double until = 0;                             // deadline for the two timed kinds
-  std::function<bool()> condition;              // for Until
   std::coroutine_handle<RoutinePromise> child;  // for Child: the routine being awaited
   std::uint64_t frame = 0;  // frame in which the wait began; a wait ends in a later frame at the earliest
 };
@@ -70,8 +71,15 @@ inline Routine::ChildAwaiter Routine::operator co_await() && noexcept {
 
 struct RoutinePromise {
   RoutineWait wait;
+  std::function<bool()> condition;               // while the wait is Until
   std::coroutine_handle<RoutinePromise> parent;  // set while this routine runs as another one's child
-  RoutineScheduler* scheduler = nullptr;
+  const Time* clock = nullptr;                   // the frame clock of the scheduler that runs it
+
+  // Only the fields the kind uses are written: `until` for the timed kinds, `child` for Child.
+  void SetWait(RoutineWait::Kind kind) {
+    wait.kind = kind;
+    wait.frame = clock->frameCount;
+  }
 
   Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
@@ -80,7 +88,7 @@ struct RoutinePromise {
     std::coroutine_handle<> await_suspend(std::coroutine_handle<RoutinePromise> self) noexcept {
       auto parent = self.promise().parent;
       if (!parent) return std::noop_coroutine();
-      parent.promise().wait = {};
+      parent.promise().wait = RoutineWait{};
       return parent;
     }
     void await_resume() const noexcept {}
@@ -90,6 +98,16 @@ struct RoutinePromise {
   // A routine that throws is a programming error in game code: stop the game loudly.
   void unhandled_exception() { std::terminate(); }
 };
+
+inline std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(
+    std::coroutine_handle<RoutinePromise> parent) noexcept {
+  auto h = child.handle();
+  h.promise().parent = parent;
+  h.promise().clock = parent.promise().clock;
+  parent.promise().SetWait(RoutineWait::Kind::Child);
+  parent.promise().wait.child = h;
+  return h;
+}
 
 // Shared base of the timed waits: they all record what they wait for in the awaiting routine's promise.
 struct WaitAwaiter {
@@ -101,19 +119,29 @@ struct WaitAwaiter {
 struct WaitForSeconds : WaitAwaiter {
   explicit WaitForSeconds(double s) : seconds(s) {}
   double seconds;
-  void await_suspend(std::coroutine_handle<RoutinePromise> h) const;
+  void await_suspend(std::coroutine_handle<RoutinePromise> h) const {
+    RoutinePromise& p = h.promise();
+    p.SetWait(RoutineWait::Kind::ScaledSeconds);
+    p.wait.until = p.clock->time + seconds;
+  }
 };
 
 // Waits `seconds` of unscaled time.
 struct WaitForSecondsRealtime : WaitAwaiter {
   explicit WaitForSecondsRealtime(double s) : seconds(s) {}
   double seconds;
-  void await_suspend(std::coroutine_handle<RoutinePromise> h) const;
+  void await_suspend(std::coroutine_handle<RoutinePromise> h) const {
+    RoutinePromise& p = h.promise();
+    p.SetWait(RoutineWait::Kind::RealtimeSeconds);
+    p.wait.until = p.clock->realtimeSinceStartup + seconds;
+  }
 };
 
 // Waits until the next frame.
 struct NextFrame : WaitAwaiter {
-  void await_suspend(std::coroutine_handle<RoutinePromise> h) const;
+  void await_suspend(std::coroutine_handle<RoutinePromise> h) const {
+    h.promise().SetWait(RoutineWait::Kind::NextFrame);
+  }
 };
 
 // Continues at once when the condition already holds; otherwise checks it once per frame.
@@ -121,7 +149,10 @@ struct WaitUntil {
   explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
-  void await_suspend(std::coroutine_handle<RoutinePromise> h);
+  void await_suspend(std::coroutine_handle<RoutinePromise> h) {
+    h.promise().SetWait(RoutineWait::Kind::Until);
+    h.promise().condition = std::move(condition);
+  }
   void await_resume() const noexcept {}
 };
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,185 @@ TEST(Routines, ARoutineThatHidesItsOwnObjectEndsAtItsNextWait) {
   runner.StartCoroutine(HidesOwnObject(obj, j));
   w.Frames(3);
   EXPECT_EQ(j, Journal{"hid"});
+}
+
+engine::Routine Named(Journal& j, std::string name, engine::Routine wait) {
+  co_await std::move(wait);
+  j.push_back(name);
+}
+
+engine::Routine Seconds(double s) {
+  co_await engine::WaitForSeconds(s);
+}
+engine::Routine Realtime(double s) {
+  co_await engine::WaitForSecondsRealtime(s);
+}
+engine::Routine OneFrame() {
+  co_await engine::NextFrame();
+}
+engine::Routine UntilSet(const bool& flag) {
+  co_await engine::WaitUntil([&] { return flag; });
+}
+
+TEST(Routines, RoutinesWakingInTheSameFrameResumeInTheOrderTheyWereStarted) {
+  Journal j;
+  TestWorld w;
+  auto& runner = w.engine.CreateObject("R").AddComponent<Runner>();
+  bool flag = false;
+  runner.StartCoroutine(Named(j, "late deadline", Seconds(1.5 / 60)));
+  w.Frames(1);
+  // Started a frame later, with deadlines that come earlier: all of them are due in the next frame but one.
+  runner.StartCoroutine(Named(j, "until", UntilSet(flag)));
+  runner.StartCoroutine(Named(j, "early deadline", Seconds(0.2 / 60)));
+  runner.StartCoroutine(Named(j, "realtime", Realtime(0.5 / 60)));
+  runner.StartCoroutine(Named(j, "next frame", OneFrame()));
+  flag = true;
+  w.Frames(1);
+  EXPECT_EQ(j, (Journal{"late deadline", "until", "early deadline", "realtime", "next frame"}));
+}
+
+engine::Routine StopsAnother(engine::Behaviour& owner, const engine::RoutineHandle& other, Journal& j) {
+  co_await engine::WaitForSeconds(1.0 / 60);
+  owner.StopCoroutine(other);
+  j.push_back("stopped the other");
+}
+
+engine::Routine Sets(bool& flag) {
+  co_await engine::NextFrame();
+  flag = true;
+}
+
+TEST(Routines, AnEarlierRoutineInTheFrameDecidesWhetherALaterOneResumes) {
+  Journal j;
+  TestWorld w;
+  auto& runner = w.engine.CreateObject("R").AddComponent<Runner>();
+  engine::RoutineHandle victim;
+  bool flag = false;
+  runner.StartCoroutine(StopsAnother(runner, victim, j));
+  victim = runner.StartCoroutine(Named(j, "never", Seconds(1.0 / 60)));
+  runner.StartCoroutine(Sets(flag));
+  runner.StartCoroutine(Named(j, "condition met", UntilSet(flag)));
+  w.Frames(1);
+  EXPECT_EQ(j, (Journal{"stopped the other", "condition met"})) << "both happen in the frame they became due";
+  w.Frames(2);
+  EXPECT_EQ(j.size(), 2u);
+  EXPECT_EQ(w.engine.routines().size(), 0u);
+}
+
+TEST(Routines, AStaleHandleDoesNotStopTheRoutineThatTookItsPlace) {
+  TestWorld w;
+  auto& runner = w.engine.CreateObject("R").AddComponent<Runner>();
+  int first = 0, second = 0;
+  const auto old = runner.StartCoroutine(Forever(first));
+  runner.StopCoroutine(old);
+  const auto current = runner.StartCoroutine(Forever(second));
+  runner.StopCoroutine(old);
+  EXPECT_FALSE(w.engine.routines().IsRunning(old));
+  EXPECT_TRUE(w.engine.routines().IsRunning(current));
+  w.Frames(3);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 3) << "a routine resumes once a frame, whatever waited before in its place";
+}
+
+// Starts a routine from Update, before the frame's routines run.
+struct StartsInUpdate : engine::Behaviour {
+  std::uint64_t start_frame = 0;
+  std::vector<std::uint64_t>* ended = nullptr;
+  double wait = 0;
+  bool realtime = false;
+  engine::Routine Wait() {
+    if (realtime)
+      co_await engine::WaitForSecondsRealtime(wait);
+    else
+      co_await engine::WaitForSeconds(wait);
+    ended->push_back(engine().time().frameCount);
+  }
+  void Update() override {
+    if (engine().time().frameCount == start_frame) StartCoroutine(Wait());
+  }
+};
+
+TEST(Routines, AWaitThatIsOverAtOnceStillEndsInALaterFrame) {
+  for (const bool realtime : {false, true}) {
+    TestWorld w;
+    std::vector<std::uint64_t> ended;
+    auto& starter = w.engine.CreateObject("S").AddComponent<StartsInUpdate>();
+    starter.start_frame = 3;
+    starter.ended = &ended;
+    starter.realtime = realtime;
+    w.Frames(5);
+    EXPECT_EQ(ended, std::vector<std::uint64_t>{4}) << (realtime ? "realtime" : "scaled");
+  }
+}
+
+TEST(Routines, AScaledWaitHoldsWhileTheMissionIsPausedAndGoesOnAfter) {
+  Journal j;
+  TestWorld w;
+  auto& runner = w.engine.CreateObject("R").AddComponent<Runner>();
+  runner.StartCoroutine(Named(j, "end", Seconds(1.0)));
+  w.Frames(30);
+  w.engine.time().timeScale = 1e-7;
+  w.Frames(600);
+  EXPECT_TRUE(j.empty());
+  w.engine.time().timeScale = 1.0;
+  w.Frames(29);
+  EXPECT_TRUE(j.empty());
+  w.Frames(1);
+  EXPECT_EQ(j, Journal{"end"});
+}
+
+// Stops another routine when its frame is destroyed, as a guard object in game code might.
+struct StopsOnDestroy {
+  engine::Behaviour* owner;
+  const engine::RoutineHandle* other;
+  ~StopsOnDestroy() { owner->StopCoroutine(*other); }
+};
+
+engine::Routine Guarded(engine::Behaviour& owner, const engine::RoutineHandle& other) {
+  StopsOnDestroy guard{&owner, &other};
+  co_await engine::WaitForSeconds(100);
+}
+
+TEST(Routines, StopAllStopsOnlyThatOwnersRoutinesEvenWhenOneStopsAnotherOnItsWayOut) {
+  TestWorld w;
+  auto& a = w.engine.CreateObject("A").AddComponent<Runner>();
+  auto& b = w.engine.CreateObject("B").AddComponent<Runner>();
+  int a_ticks = 0, b_ticks = 0;
+  Journal j;
+  engine::RoutineHandle sibling;
+  a.StartCoroutine(Guarded(a, sibling));
+  sibling = a.StartCoroutine(Forever(a_ticks));
+  a.StartCoroutine(Named(j, "nested", Seconds(100)));
+  b.StartCoroutine(Forever(b_ticks));
+  EXPECT_EQ(w.engine.routines().CountFor(&a), 3u);
+  a.StopAllCoroutines();
+  EXPECT_EQ(w.engine.routines().CountFor(&a), 0u);
+  EXPECT_EQ(w.engine.routines().CountFor(&b), 1u);
+  w.Frames(2);
+  EXPECT_EQ(a_ticks, 0);
+  EXPECT_EQ(b_ticks, 2);
+  EXPECT_TRUE(j.empty());
+}
+
+engine::Routine StopsItsOwner(engine::Behaviour& owner, Journal& j) {
+  co_await engine::NextFrame();
+  owner.StopAllCoroutines();
+  j.push_back("after stop all");
+  co_await engine::NextFrame();
+  j.push_back("never");
+}
+
+TEST(Routines, ARoutineCanStopAllOfItsOwnersRoutines) {
+  Journal j;
+  TestWorld w;
+  auto& runner = w.engine.CreateObject("R").AddComponent<Runner>();
+  int ticks = 0;
+  runner.StartCoroutine(StopsItsOwner(runner, j));
+  runner.StartCoroutine(Forever(ticks));
+  w.Frames(3);
+  EXPECT_EQ(j, Journal{"after stop all"});
+  EXPECT_EQ(ticks, 0) << "the later routine was stopped before its turn in the same frame";
+  EXPECT_EQ(w.engine.routines().size(), 0u);
 }
 
 }  // namespace
