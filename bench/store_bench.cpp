@@ -1,10 +1,13 @@
-// The profile's cost on the frame loop: a frame's writes and the end-of-frame Commit(), measured against the
-// same writes into a plain std::map in the same benchmark. "vs_map" is the ratio of the two for this run.
+// The profile's cost on the frame loop, measured against the same writes into a plain std::map in the same
+// benchmark ("vs_map" is the ratio of the two for this run): a frame's writes handed to the writer thread at
+// the end of the frame (what the frame loop pays), and the same writes until they are on disk (what a
+// console answer or a quit waits for).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,18 +19,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Arguments: writes per frame, and 1 for the profile on disk or 0 for ":memory:".
-void BM_FrameWritesAgainstAMap(benchmark::State& state) {
+// Where the profile lives: 0 ":memory:", 1 a file shared with other connections, 2 an exclusive file.
+std::unique_ptr<store::ProfileStore> OpenProfile(benchmark::State& state, const store::testing::TempDir& dir,
+                                                 engine::Log& log) {
+  const auto where = state.range(1);
+  auto profile =
+      store::ProfileStore::Open(where == 0 ? ":memory:" : (dir.path() / "profile.sqlite3").string(), log,
+                                where == 2 ? store::Locking::kExclusive : store::Locking::kShared);
+  if (profile->persistent() != (where != 0)) state.SkipWithError("the profile did not open as asked");
+  return profile;
+}
+
+// Arguments: writes per frame, and where the profile lives. `durable`: the frame waits for its writes to be
+// on disk, instead of handing them over.
+void FrameWritesAgainstAMap(benchmark::State& state, bool durable) {
   const auto writes = static_cast<int>(state.range(0));
-  const bool on_disk = state.range(1) != 0;
   store::testing::TempDir dir;
   engine::Log log;
-  auto profile =
-      store::ProfileStore::Open(on_disk ? (dir.path() / "profile.sqlite3").string() : ":memory:", log);
-  if (profile->persistent() != on_disk) {
-    state.SkipWithError("the profile did not open as asked");
-    return;
-  }
+  auto profile = OpenProfile(state, dir, log);
+  if (state.error_occurred()) return;
   std::map<std::string, store::Value, std::less<>> map;
   std::vector<std::string> keys;
   for (int i = 0; i < writes; ++i) keys.push_back("Weapons" + std::to_string(i));
@@ -38,7 +48,11 @@ void BM_FrameWritesAgainstAMap(benchmark::State& state) {
     ++frame;
     const Clock::time_point start = Clock::now();
     for (const std::string& key : keys) profile->SetInt(key, frame);
-    profile->Commit();
+    if (durable) {
+      profile->Commit();
+    } else {
+      profile->CommitInBackground();
+    }
     const Clock::time_point stored = Clock::now();
     for (const std::string& key : keys) map.insert_or_assign(key, store::Value(frame));
     benchmark::DoNotOptimize(map);
@@ -53,9 +67,21 @@ void BM_FrameWritesAgainstAMap(benchmark::State& state) {
   state.counters["vs_map"] = static_cast<double>(store_time.count()) / static_cast<double>(map_time.count());
 }
 
+void BM_FrameWritesAgainstAMap(benchmark::State& state) {
+  FrameWritesAgainstAMap(state, /*durable=*/false);
+}
+
+void BM_WritesUntilDurableAgainstAMap(benchmark::State& state) {
+  FrameWritesAgainstAMap(state, /*durable=*/true);
+}
+
 BENCHMARK(BM_FrameWritesAgainstAMap)
-    ->ArgNames({"writes", "on_disk"})
-    ->ArgsProduct({{1, 8, 64}, {0, 1}})
+    ->ArgNames({"writes", "where"})
+    ->ArgsProduct({{1, 8, 64}, {0, 1, 2}})
+    ->UseManualTime();
+BENCHMARK(BM_WritesUntilDurableAgainstAMap)
+    ->ArgNames({"writes", "where"})
+    ->ArgsProduct({{1, 8, 64}, {1, 2}})
     ->UseManualTime();
 
 }  // namespace

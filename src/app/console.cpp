@@ -104,11 +104,14 @@ bool Console::Execute(std::string_view line, std::ostream& out) {
     return !quit_;
   }
   it->second.handler(args, out);
+  engine_.profile().Commit();  // a change made outside a frame is saved before the answer is read too
   return !quit_;
 }
 
 void Console::RunFrames(long count) {
   for (long i = 0; i < count; ++i) run_frame_();
+  // The answer that follows tells what the frames did: it comes only once their writes are saved.
+  engine_.profile().Commit();
 }
 
 void Console::Press(const Args& args, std::ostream& out) {

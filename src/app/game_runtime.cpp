@@ -47,12 +47,14 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
       ads_(AdSettings(options)),
       arena_(options.arena) {
   std::string profile_path = options.profile;
+  store::Locking locking = store::Locking::kShared;
   if (profile_path.empty())
     profile_path = data_dir_.empty() ? ":memory:" : (data_dir_ / "profile.sqlite3").string();
   if (profile_path != ":memory:") {
     std::string why;
     switch (store::ProfileLock::Acquire(profile_path, profile_lock_, why)) {
       case store::ProfileLock::Outcome::Taken:
+        locking = store::Locking::kExclusive;  // no other copy of the game can open the file now
         break;
       case store::ProfileLock::Outcome::InUse:
         // Another copy plays on this profile: this one touches nothing of it (the frontend says so and
@@ -65,7 +67,7 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
         break;
     }
   }
-  profile_ = store::ProfileStore::Open(profile_path, log_);
+  profile_ = store::ProfileStore::Open(profile_path, log_, locking);
   RegisterKeyRanges(*profile_);
 
   engine::LinkOpener* links =

@@ -466,7 +466,7 @@ void Engine::Simulate(double frame_seconds) {
 void Engine::EndFrame() {
   // 8. (The frontend has drawn.) End of frame.
   ProcessDestroys();
-  profile().Commit();
+  profile().CommitInBackground();  // the store's writer thread saves the frame's changes
 }
 
 std::vector<Ref<Component>> Engine::LiveComponents() const {

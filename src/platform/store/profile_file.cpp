@@ -152,7 +152,8 @@ ReadResult ReadOnly(const std::string& path) {
 // set aside keeps its journal files as they were. Only a rollback journal left by a killed writer needs a
 // read-write connection, which rolls it back. A profile that reads well but refuses writes comes back as
 // kUnwritable with its values, so that they can be moved to a new file.
-ReadResult OpenExisting(const std::string& path, DiskProfile* disk, std::string* journal_mode) {
+ReadResult OpenExisting(const std::string& path, Locking locking, DiskProfile* disk,
+                        std::string* journal_mode) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return {ReadState::kBroken, "not a regular file", {}, {}, false};
   ReadResult read = ReadWith(path, Exists(path + "-journal") ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
@@ -173,6 +174,13 @@ ReadResult OpenExisting(const std::string& path, DiskProfile* disk, std::string*
   if (!db) return Unavailable("opening for writing: " + error);
   if (sqlite3_db_readonly(db.get(), "main") == 1) return Unavailable("the file is read-only");
   sqlite3_busy_timeout(db.get(), 1000);
+  // A process that owns the profile keeps the file locked until it closes it: no lock is taken and released
+  // at each commit, and set before WAL is first used, the WAL index lives in memory instead of a -shm file.
+  if (locking == Locking::kExclusive) {
+    if (rc = sqlite::Exec(db.get(), "PRAGMA locking_mode = EXCLUSIVE"); rc != SQLITE_OK) {
+      return failed(rc, "locking mode: " + sqlite::Describe(db.get(), rc));
+    }
+  }
   // WAL: a commit appends to the -wal file, so a process killed at any point leaves either the whole
   // transaction or none of it. synchronous=NORMAL skips the fsync at each commit: once COMMIT returns the
   // data is in the kernel's page cache, which a killed process cannot lose (only a power cut could drop the
@@ -293,10 +301,11 @@ void NotSaved(engine::Log& log, const std::string& why) {
 
 // Opens the checked profile for the frame loop and refreshes its backup. Damaged rows are logged and
 // removed (their keys read as defaults); the backup is then kept as it was, since it may hold their values.
-bool Adopt(const std::string& path, engine::Log& log, OpenedProfile* opened, ReadResult* read) {
+bool Adopt(const std::string& path, Locking locking, engine::Log& log, OpenedProfile* opened,
+           ReadResult* read) {
   DiskProfile disk;
   std::string mode;
-  *read = OpenExisting(path, &disk, &mode);
+  *read = OpenExisting(path, locking, &disk, &mode);
   if (read->state != ReadState::kGood) return false;
   if (mode != "wal") log.Write("Profile: " + path + " runs in journal mode " + mode + " instead of WAL");
   std::string error;
@@ -319,8 +328,8 @@ bool Adopt(const std::string& path, engine::Log& log, OpenedProfile* opened, Rea
 }
 
 // Moves whatever is at `path` aside and puts a new profile holding `values` in its place.
-std::optional<DiskProfile> ReplaceWith(const std::string& path, const table::ValueMap& values,
-                                       engine::Log& log) {
+std::optional<DiskProfile> ReplaceWith(const std::string& path, Locking locking,
+                                       const table::ValueMap& values, engine::Log& log) {
   std::string moved, error;
   if ((Exists(path) || AnyCompanionExists(path)) && !SetAside(path, &moved, &error)) {
     log.Write("Profile: cannot set " + path + " aside (" + error + ")");
@@ -333,7 +342,7 @@ std::optional<DiskProfile> ReplaceWith(const std::string& path, const table::Val
   }
   DiskProfile disk;
   std::string mode;
-  ReadResult read = OpenExisting(path, &disk, &mode);
+  ReadResult read = OpenExisting(path, locking, &disk, &mode);
   if (read.state != ReadState::kGood) {
     log.Write("Profile: cannot open the new " + path + " (" + read.reason + ")");
     return std::nullopt;
@@ -349,8 +358,9 @@ std::string BackupPath(const std::string& path) {
   return path + ".bak";
 }
 
-std::optional<DiskProfile> Replace(const std::string& path, const table::ValueMap& values, engine::Log& log) {
-  return ReplaceWith(path, values, log);
+std::optional<DiskProfile> Replace(const std::string& path, Locking locking, const table::ValueMap& values,
+                                   engine::Log& log) {
+  return ReplaceWith(path, locking, values, log);
 }
 
 bool RefreshBackup(DiskProfile& disk, const std::string& path, engine::Log& log) {
@@ -360,7 +370,7 @@ bool RefreshBackup(DiskProfile& disk, const std::string& path, engine::Log& log)
   return false;
 }
 
-OpenedProfile Open(const std::string& path, engine::Log& log) {
+OpenedProfile Open(const std::string& path, Locking locking, engine::Log& log) {
   OpenedProfile opened;
   if (path.empty()) {
     NotSaved(log, "no profile file given");
@@ -382,11 +392,11 @@ OpenedProfile Open(const std::string& path, engine::Log& log) {
       return opened;
     }
     ReadResult read;
-    if (Adopt(path, log, &opened, &read)) return opened;
+    if (Adopt(path, locking, log, &opened, &read)) return opened;
     if (read.state == ReadState::kUnwritable) {
       // The values are good and the file would lose every change made to them: they move to a new file.
       log.Write("Profile: " + path + " reads well but refuses writes (" + read.reason + ")");
-      opened.disk = ReplaceWith(path, read.values, log);
+      opened.disk = ReplaceWith(path, locking, read.values, log);
       if (!opened.disk) NotSaved(log, "cannot replace " + path);
       opened.values = std::move(read.values);
       return opened;
@@ -440,7 +450,7 @@ OpenedProfile Open(const std::string& path, engine::Log& log) {
     return opened;
   }
   ReadResult read;
-  if (Adopt(path, log, &opened, &read)) return opened;
+  if (Adopt(path, locking, log, &opened, &read)) return opened;
   NotSaved(log, "cannot open the new " + path + " (" + read.reason + ")");
   opened.values = std::move(values);
   return opened;

@@ -9,6 +9,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/store/profile_file.h"
+#include "platform/store/profile_writer.h"
 
 namespace store {
 namespace {
@@ -41,13 +42,8 @@ struct ProfileStore::Impl {
       if (it == values.end()) return;
       values.erase(it);
     }
-    if (!disk) return;
-    // One pending change per key: the last one made since the commit.
-    if (auto p = pending.find(key); p != pending.end()) {
-      p->second = std::move(value);
-    } else {
-      pending.emplace(std::string(key), std::move(value));
-    }
+    if (!writer || !writer->persistent()) return;
+    pending.emplace_back(std::string(key), std::move(value));  // the writer keeps the last one of a key
   }
 
   struct IntRange {
@@ -70,18 +66,19 @@ struct ProfileStore::Impl {
   std::map<std::string, IntRange, std::less<>> ranges;
   std::vector<std::pair<std::string, IntRange>> prefix_ranges;
   mutable std::set<std::string, std::less<>> reported_out_of_range;  // one log line per key
-  std::optional<file::DiskProfile> disk;
   table::ValueMap values;
-  table::ChangeMap pending;
-  bool commit_failing = false;
+  ChangeList pending;                     // changes not yet handed to the writer, in order
+  std::unique_ptr<ProfileWriter> writer;  // null for a profile in memory
 };
 
-std::unique_ptr<ProfileStore> ProfileStore::Open(const std::string& path, engine::Log& log) {
+std::unique_ptr<ProfileStore> ProfileStore::Open(const std::string& path, engine::Log& log, Locking locking) {
   auto impl = std::make_unique<Impl>(path, log);
   if (path != ":memory:") {
-    file::OpenedProfile opened = file::Open(path, log);
-    impl->disk = std::move(opened.disk);
+    file::OpenedProfile opened = file::Open(path, locking, log);
     impl->values = std::move(opened.values);
+    if (opened.disk)
+      impl->writer =
+          std::make_unique<ProfileWriter>(path, locking, std::move(*opened.disk), impl->values, log);
   }
   return std::unique_ptr<ProfileStore>(new ProfileStore(std::move(impl)));
 }
@@ -91,6 +88,7 @@ ProfileStore::ProfileStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 ProfileStore::~ProfileStore() {
   Commit();
   RefreshBackup();
+  impl_->writer.reset();  // stops the writer thread
 }
 
 int ProfileStore::GetInt(std::string_view key, int default_value) const {
@@ -161,51 +159,37 @@ std::vector<std::pair<std::string, Value>> ProfileStore::All() const {
   return {impl_->values.begin(), impl_->values.end()};
 }
 
+void ProfileStore::CommitInBackground() {
+  Impl& s = *impl_;
+  if (!s.writer) return;
+  if (!s.pending.empty()) {
+    s.writer->Hand(s.pending);
+  } else if (s.writer->unsaved()) {
+    s.writer->Retry();
+  }
+}
+
 bool ProfileStore::Commit() {
   Impl& s = *impl_;
-  if (s.pending.empty()) return true;
-  std::string error;
-  const int rc = s.disk->writer->Apply(s.pending, &error);
-  if (rc == SQLITE_OK) {
-    s.pending.clear();
-    if (s.commit_failing) s.log.Write("Profile: saving to " + s.path + " works again");
-    s.commit_failing = false;
-    return true;
-  }
-  if (sqlite::RefusesWrites(rc)) {
-    // Retrying cannot help a file that refuses every write: the values in play move to a new file.
-    s.log.Write("Profile: " + s.path + " refuses writes (" + error + ")");
-    s.disk.reset();
-    s.disk = file::Replace(s.path, s.values, s.log);
-    s.pending.clear();
-    s.commit_failing = false;
-    if (s.disk) return true;
-    s.log.Write("Profile: progress will not be saved");
-    return false;
-  }
-  // Logged once per run of failures: the frame loop retries every frame.
-  if (!s.commit_failing) {
-    s.log.Write("Profile: could not save to " + s.path + " (" + error +
-                "); the changes are kept and retried");
-  }
-  s.commit_failing = true;
-  return false;
+  if (!s.writer) return true;
+  if (!s.pending.empty()) s.writer->Hand(s.pending);
+  return s.writer->Flush();
 }
 
 bool ProfileStore::RefreshBackup() {
   Impl& s = *impl_;
-  if (!s.disk) return false;
+  if (!s.writer || !s.writer->persistent()) return false;
   // The backup must hold everything played so far: what is pending is written first.
-  if (!Commit() || !s.disk) return false;
-  return file::RefreshBackup(*s.disk, s.path, s.log);
+  if (!s.pending.empty()) s.writer->Hand(s.pending);
+  return s.writer->RefreshBackup();
 }
 
 bool ProfileStore::HasPendingChanges() const {
-  return !impl_->pending.empty();
+  return !impl_->pending.empty() || (impl_->writer && impl_->writer->unsaved());
 }
 
 bool ProfileStore::persistent() const {
-  return impl_->disk.has_value();
+  return impl_->writer && impl_->writer->persistent();
 }
 
 const std::string& ProfileStore::path() const {

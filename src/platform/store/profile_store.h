@@ -18,17 +18,25 @@ namespace store {
 // One stored value: integer, float or string.
 using Value = std::variant<int, float, std::string>;
 
+// Whether other connections may use the profile file while it is open. Exclusive keeps the file locked from
+// the first write until it closes, which spares the locking work of every commit: only for a process that
+// holds the profile's ProfileLock, since nothing else can read or write the file meanwhile.
+enum class Locking { kShared, kExclusive };
+
 // The player's profile: typed values under case-sensitive keys, persisted in an SQLite file.
-// Reads come from memory. Writes change memory at once and are written to disk by Commit(), which the frame
-// loop calls at the end of every frame: once that frame has ended a write survives the process being killed.
-// A file that is not a readable profile is set aside and the profile starts from the last good backup or
-// from defaults; a damaged row alone reads as its key's default. Used from the frame loop's thread.
+// Reads come from memory. Writes change memory at once; the frame loop hands them to the store's writer
+// thread at the end of every frame (CommitInBackground), which commits them in one transaction. Commit()
+// waits until they are on disk: from then on they survive the process being killed, so anything that tells
+// the player a write is saved calls it first. A file that is not a readable profile is set aside and the
+// profile starts from the last good backup or from defaults; a damaged row alone reads as its key's default.
+// Used from the frame loop's thread.
 class ProfileStore {
  public:
   // Opens (or creates) the profile at `path`; ":memory:" keeps it in memory only. Never throws for a bad or
   // unreadable file: it is set aside (or, when the folder cannot be written, the profile runs in memory),
   // and the reason is written to `log`.
-  static std::unique_ptr<ProfileStore> Open(const std::string& path, engine::Log& log);
+  static std::unique_ptr<ProfileStore> Open(const std::string& path, engine::Log& log,
+                                            Locking locking = Locking::kShared);
   ~ProfileStore();
 
   ProfileStore(const ProfileStore&) = delete;
@@ -58,12 +66,17 @@ class ProfileStore {
   // Every key with its value, in key order.
   std::vector<std::pair<std::string, Value>> All() const;
 
-  // Writes every change since the last commit in one transaction. Returns false (and logs) when the disk
-  // refused the write; the changes stay pending and the next commit tries again. A profile in memory has
-  // nothing to write. The destructor commits what is still pending.
+  // Hands every change since the last hand-over to the writer thread and returns without waiting. Changes
+  // the disk refused are tried again here, every frame, until they are written.
+  void CommitInBackground();
+  // Hands the changes over like CommitInBackground() and waits until everything handed over so far is on
+  // disk, in one transaction. Returns false (and logs) when the disk refused the write; the changes stay
+  // pending and the next commit tries again. A profile in memory has nothing to write. The destructor
+  // commits what is still pending.
   // A file that refuses every write (not a moment's lock) is set aside and replaced with a new one holding
   // the values in play, logged.
   bool Commit();
+  // True while changes are not yet handed to the writer, or the disk refused them.
   bool HasPendingChanges() const;
 
   // Commits, then copies the profile over its backup ("<path>.bak") once the copy has passed the checks of an

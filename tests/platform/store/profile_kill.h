@@ -19,11 +19,19 @@
 
 namespace store::testing {
 
-// The child's frame loop: every frame writes its number under several keys (and sets or deletes one), ends
-// with Commit() and then reports the frame number to the parent. Runs until it is killed.
-[[noreturn]] inline void PlayFrames(const std::string& path, int report) {
+// How the child plays: the file's locking, and how often a frame waits for its writes to be saved and
+// reports. The frames in between hand their writes to the writer thread and go on, as the game's do.
+struct PlayStyle {
+  Locking locking = Locking::kShared;
+  int frames_per_report = 1;
+};
+
+// The child's frame loop: every frame writes its number under several keys (and sets or deletes one) and
+// ends with CommitInBackground(), or with Commit() and then a report of the frame number to the parent every
+// `frames_per_report` frames. Runs until it is killed.
+[[noreturn]] inline void PlayFrames(const std::string& path, int report, PlayStyle style) {
   engine::Log log;
-  auto store = ProfileStore::Open(path, log);
+  auto store = ProfileStore::Open(path, log, style.locking);
   if (!store->persistent()) _exit(3);
   for (int frame = store->GetInt("a") + 1;; ++frame) {
     store->SetInt("a", frame);
@@ -33,6 +41,10 @@ namespace store::testing {
       store->SetInt("odd", frame);
     } else {
       store->DeleteKey("odd");
+    }
+    if (frame % style.frames_per_report != 0) {
+      store->CommitInBackground();
+      continue;
     }
     if (!store->Commit()) _exit(4);
     if (write(report, &frame, sizeof frame) != sizeof frame) _exit(5);
@@ -49,7 +61,7 @@ inline bool ReadReport(int fd, int* frame) {
   }
 }
 
-inline void KillWhilePlaying(int rounds) {
+inline void KillWhilePlaying(int rounds, PlayStyle style = {}) {
   TempDir dir;
   const std::string path = (dir.path() / "profile.sqlite3").string();
   std::mt19937 random(20240611);
@@ -61,7 +73,7 @@ inline void KillWhilePlaying(int rounds) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(pipe_fds[0]);
-      PlayFrames(path, pipe_fds[1]);
+      PlayFrames(path, pipe_fds[1], style);
     }
     close(pipe_fds[1]);
 
@@ -85,9 +97,9 @@ inline void KillWhilePlaying(int rounds) {
     auto store = ProfileStore::Open(path, log);
     ASSERT_TRUE(store->persistent());
     const int saved = store->GetInt("a");
-    // Every ended frame is there; at most the frame that was reporting when the kill came is ahead.
+    // Every reported frame is there; at most the frames played since are ahead.
     ASSERT_GE(saved, last_reported);
-    ASSERT_LE(saved, last_reported + 1);
+    ASSERT_LE(saved, last_reported + style.frames_per_report);
     // No frame is half-applied.
     ASSERT_EQ(store->GetString("b"), "frame " + std::to_string(saved));
     ASSERT_EQ(store->GetFloat("c", -1.0f), static_cast<float>(saved));

@@ -7,5 +7,9 @@ TEST(ProfileKill, AProcessKilledRightAfterAFrameKeepsEveryWriteOfTheFramesThatEn
   testing::KillWhilePlaying(200);
 }
 
+TEST(ProfileKill, FramesSavedInTheBackgroundOnAnExclusiveFileKeepEveryWriteThatWasReportedSaved) {
+  testing::KillWhilePlaying(100, {.locking = Locking::kExclusive, .frames_per_report = 3});
+}
+
 }  // namespace
 }  // namespace store
