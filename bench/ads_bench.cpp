@@ -57,4 +57,50 @@ void BM_AdManagerUpdateAgainstAnEmptyUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_AdManagerUpdateAgainstAnEmptyUpdate)->UseManualTime();
 
+// Frames of the network while a load is in flight (requested, then answered half a second of game time
+// later), against the same frames with nothing in flight: the request should not cost the frame a thread
+// switch, only the answer, when it is due. "vs_idle" is the ratio of the two for this run.
+void BM_NetworkFramesWithALoadInFlightAgainstIdleFrames(benchmark::State& state) {
+  constexpr int kFrames = 60;  // one second of frames; the answer comes after 30
+  constexpr double kFrame = 1.0 / 60.0;
+  adsdk::SimulatedAdNetwork busy({.latency = 0.5});
+  adsdk::SimulatedAdNetwork idle({.latency = 0.5});
+  int answers = 0;
+  auto frames = [&](adsdk::SimulatedAdNetwork& network, bool request) {
+    const Clock::time_point start = Clock::now();
+    if (request) {
+      network.core()->RequestLoad(adsdk::AdFormat::Interstitial, "unit", {}, [&answers](bool) { ++answers; });
+    }
+    double now = network.Now();
+    for (int i = 0; i < kFrames; ++i) {
+      now += kFrame;
+      network.AdvanceTo(now);
+      network.WaitIdle();
+    }
+    return Clock::now() - start;
+  };
+  Clock::duration busy_time{}, idle_time{};
+  bool busy_first = true;
+  for (auto _ : state) {
+    Clock::duration loading, resting;
+    if (busy_first) {
+      loading = frames(busy, true);
+      resting = frames(idle, false);
+    } else {
+      resting = frames(idle, false);
+      loading = frames(busy, true);
+    }
+    busy_first = !busy_first;
+    busy_time += loading;
+    idle_time += resting;
+    state.SetIterationTime(std::chrono::duration<double>(loading).count());
+  }
+  if (answers != static_cast<int>(state.iterations())) state.SkipWithError("a load went unanswered");
+  const double count = static_cast<double>(state.iterations()) * kFrames;
+  state.counters["busy_ns"] = std::chrono::duration<double, std::nano>(busy_time).count() / count;
+  state.counters["idle_ns"] = std::chrono::duration<double, std::nano>(idle_time).count() / count;
+  state.counters["vs_idle"] = static_cast<double>(busy_time.count()) / static_cast<double>(idle_time.count());
+}
+BENCHMARK(BM_NetworkFramesWithALoadInFlightAgainstIdleFrames)->UseManualTime();
+
 }  // namespace

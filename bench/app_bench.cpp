@@ -2,6 +2,8 @@
 // empty scene (the baseline of the same run).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "app/game_runtime.h"
 #include "platform/audio/audio_output.h"
 #include "support/test_world.h"
@@ -38,5 +40,66 @@ void BM_EmptyEngineFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EmptyEngineFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A settled headless frame of the main menu, with the ad network and analytics up, against an empty
+// engine's frame; both loops run in the same iteration, alternating which goes first. "vs_empty" is the
+// ratio of the two for this run.
+void BM_HeadlessMenuFrameAgainstAnEmptyEngineFrame(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kFrames = 100;
+  constexpr double kFrame = 1.0 / 60.0;
+  app::AppOptions options;
+  options.headless = true;
+  options.quiet = true;
+  options.profile = ":memory:";
+  options.data_dir = "/tmp/steeldrop-bench";
+  engine::SilentAudioOutput audio;
+  app::GameRuntime runtime(options, audio);
+  runtime.Start();
+  for (int frames = 0; runtime.engine().activeSceneName() != "MainMenu" && frames < 600; ++frames) {
+    runtime.Frame(kFrame, true);
+  }
+  if (runtime.engine().activeSceneName() != "MainMenu") {
+    state.SkipWithError("the main menu never came up");
+    return;
+  }
+  testing_support::TestWorld empty;
+  empty.engine.scenes().Register(0, "Empty", [](engine::Engine& e) { e.CreateObject("root"); });
+  empty.engine.LoadScene(0);
+  empty.engine.Step(kFrame);
+
+  auto time_menu = [&] {
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kFrames; ++i) runtime.Frame(kFrame, true);
+    return Clock::now() - start;
+  };
+  auto time_empty = [&] {
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kFrames; ++i) empty.engine.Step(kFrame);
+    return Clock::now() - start;
+  };
+  Clock::duration menu_time{}, empty_time{};
+  bool menu_first = true;
+  for (auto _ : state) {
+    Clock::duration menu, bare;
+    if (menu_first) {
+      menu = time_menu();
+      bare = time_empty();
+    } else {
+      bare = time_empty();
+      menu = time_menu();
+    }
+    menu_first = !menu_first;
+    menu_time += menu;
+    empty_time += bare;
+    state.SetIterationTime(std::chrono::duration<double>(menu).count());
+  }
+  const double frames = static_cast<double>(state.iterations()) * kFrames;
+  state.counters["menu_us"] = std::chrono::duration<double, std::micro>(menu_time).count() / frames;
+  state.counters["empty_us"] = std::chrono::duration<double, std::micro>(empty_time).count() / frames;
+  state.counters["vs_empty"] =
+      static_cast<double>(menu_time.count()) / static_cast<double>(empty_time.count());
+}
+BENCHMARK(BM_HeadlessMenuFrameAgainstAnEmptyEngineFrame)->UseManualTime();
 
 }  // namespace

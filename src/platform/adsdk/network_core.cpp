@@ -70,7 +70,7 @@ void NetworkCore::AdvanceTo(double seconds) {
   }
   // The worker is woken only when the new time makes a job due: a frame with nothing to deliver costs no
   // thread switch.
-  if (due) work_.notify_all();
+  if (due) work_.notify_one();
 }
 
 void NetworkCore::WaitIdle() {
@@ -92,37 +92,41 @@ std::uint64_t NetworkCore::NewAdId() {
 
 void NetworkCore::RequestLoad(AdFormat format, const std::string& unit_id, const AdRequest& request,
                               std::function<void(bool filled)> answer) {
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
     if (requests_.size() == kMaxRecordedRequests) requests_.pop_front();
     requests_.push_back({format, unit_id, request, now_});
     const bool filled = Draw(rng_) < settings_.fill_rate;
-    PostAtLocked(now_ + settings_.latency, [answer = std::move(answer), filled] { answer(filled); });
+    wake = PostAtLocked(now_ + settings_.latency, [answer = std::move(answer), filled] { answer(filled); });
   }
-  work_.notify_all();
+  if (wake) work_.notify_one();
 }
 
 void NetworkCore::PostAfterLatency(Job job) {
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
-    PostAtLocked(now_ + settings_.latency, std::move(job));
+    wake = PostAtLocked(now_ + settings_.latency, std::move(job));
   }
-  work_.notify_all();
+  if (wake) work_.notify_one();
 }
 
 void NetworkCore::Post(Job job) {
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
-    PostAtLocked(now_, std::move(job));
+    wake = PostAtLocked(now_, std::move(job));
   }
-  work_.notify_all();
+  if (wake) work_.notify_one();
 }
 
 bool NetworkCore::BeginShow(ShowingAd ad, Job opening, std::function<void(bool watched)> finish) {
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
     if (showing_) return false;
-    PostAtLocked(now_, std::move(opening));
+    wake = PostAtLocked(now_, std::move(opening));
     if (settings_.answer == AnswerMode::Ask) {
       showing_ = OnScreen{std::move(ad), now_, std::move(finish)};
     } else {
@@ -130,18 +134,19 @@ bool NetworkCore::BeginShow(ShowingAd ad, Job opening, std::function<void(bool w
       PostAtLocked(now_, [finish = std::move(finish), watched] { finish(watched); });
     }
   }
-  work_.notify_all();
+  if (wake) work_.notify_one();
   return true;
 }
 
 bool NetworkCore::Answer(bool watched) {
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
     if (!showing_) return false;
-    PostAtLocked(now_, [finish = std::move(showing_->finish), watched] { finish(watched); });
+    wake = PostAtLocked(now_, [finish = std::move(showing_->finish), watched] { finish(watched); });
     showing_.reset();
   }
-  work_.notify_all();
+  if (wake) work_.notify_one();
   return true;
 }
 
@@ -168,13 +173,14 @@ std::vector<DisplayedBanner> NetworkCore::DisplayedBanners() const {
 }
 
 bool NetworkCore::ClickBanner(std::uint64_t ad_id) {
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
     auto it = banners_.find(ad_id);
     if (it == banners_.end()) return false;
-    PostAtLocked(now_, it->second.on_click);
+    wake = PostAtLocked(now_, it->second.on_click);
   }
-  work_.notify_all();
+  if (wake) work_.notify_one();
   return true;
 }
 
@@ -228,9 +234,11 @@ void NetworkCore::ClearRequests() {
   requests_.clear();
 }
 
-void NetworkCore::PostAtLocked(double due, Job job) {
-  if (stopped_) return;
+bool NetworkCore::PostAtLocked(double due, Job job) {
+  if (stopped_) return false;
   jobs_.emplace(std::pair{due, next_seq_++}, std::move(job));
+  // A job due later needs no wake now: AdvanceTo wakes the worker once the time reaches it.
+  return due <= now_;
 }
 
 bool NetworkCore::HasDueJobLocked() const {

@@ -78,7 +78,8 @@ class NetworkCore {
     Job on_click;
   };
 
-  void PostAtLocked(double due, Job job);
+  // Queues `job`; true when it is already due, so the worker has to be woken for it.
+  bool PostAtLocked(double due, Job job);
   bool HasDueJobLocked() const;
 
   mutable std::mutex mutex_;
