@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include "build_stand.h"
 #include "level/checkpoint.h"
 #include "level/checkpoint_controller.h"
 #include "level/look_at_target_controller.h"
@@ -29,13 +30,7 @@ constexpr glm::vec3 kAway{0, 0, -30};
 class Route {
  public:
   explicit Route(std::vector<glm::vec3> points, const char* walkerTag = "Player") {
-    engine.CreateObject("PhysicsWorld").AddComponent<physics::PhysicsWorld>();
-    auto& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<ui::RectTransform>().Stretch();
-    auto& mission = engine.CreateObject("Mission");
-    mission.SetActive(false);
-    auto& controller = mission.AddComponent<Gameplay_Script_Handler>();
-    MissionBuild b{engine, canvas, controller, levels_, false};
+    MissionBuild b = level_testing::BuildStand(engine, levels_);
     root = &engine.CreateObject("totalLevels[9]");
     root->SetActive(false);
     engine.CreateObject("FirstPersonCamera", &engine.CreateObject("MainFPS", root));

@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "build_stand.h"
 #include "level/control_panel.h"
 #include "level/control_panel_keys.h"
 #include "level/heli_rotor_controller.h"
@@ -405,19 +406,13 @@ TEST(Flight, RestartLoadsMainOnlyWhenTheGameHasIt) {
 class BuiltLanding {
  public:
   explicit BuiltLanding(const scenes::DropSettings& drop) {
-    engine.CreateObject("PhysicsWorld").AddComponent<physics::PhysicsWorld>();
+    MissionBuild b = level_testing::BuildStand(engine, levels_);
     engine.CreateObject("Ground").AddComponent<physics::PlaneCollider>();
-    auto& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<ui::RectTransform>().Stretch();
-    auto& mission = engine.CreateObject("Mission");
-    mission.SetActive(false);
-    auto& controller = mission.AddComponent<Gameplay_Script_Handler>();
-    MissionBuild b{engine, canvas, controller, levels_, false};
     landing = &engine.CreateObject("LandSceneObj");
     landing->SetActive(false);
     scenes::BuildLandingFlight(b, *landing, drop);
     body = landing->Find("Paratrooper");
-    controls = canvas.Find("LandingControls");
+    controls = b.canvas.Find("LandingControls");
   }
 
   ui::Button& Button(const char* name) const { return *controls->Find(name)->GetComponent<ui::Button>(); }
