@@ -31,13 +31,13 @@ Engine::~Engine() {
   // The app is ending: every object gets OnDisable and OnDestroy, as at a scene load.
   for (auto* roots : {&scene_roots_, &persistent_roots_}) {
     std::vector<Ref<GameObject>> snapshot;
-    for (auto& r : *roots) snapshot.emplace_back(r.get());
+    for (auto& r : roots->items()) snapshot.emplace_back(r.get());
     for (auto& r : snapshot)
       if (r) NotifyDestroy(*r);
   }
   pending_start_.clear();
-  scene_roots_.clear();
-  persistent_roots_.clear();
+  scene_roots_.Clear();
+  persistent_roots_.Clear();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -65,9 +65,9 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   }
   if (parent) {
     object->parent_ = parent;
-    parent->children_.push_back(std::move(object));
+    parent->children_.Add(std::move(object));
   } else {
-    scene_roots_.push_back(std::move(object));
+    scene_roots_.Add(std::move(object));
   }
   return ref;
 }
@@ -103,19 +103,17 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     log().Write("DontDestroyOnLoad only works for root objects: '" + object.name() + "'");
     return;
   }
-  auto it =
-      std::find_if(scene_roots_.begin(), scene_roots_.end(), [&](auto& r) { return r.get() == &object; });
-  if (it == scene_roots_.end()) return;
-  persistent_roots_.push_back(std::move(*it));
-  scene_roots_.erase(it);
+  std::unique_ptr<GameObject> owned = scene_roots_.Take(object);
+  if (!owned) return;
+  persistent_roots_.Add(std::move(owned));
   object.persistent_ = true;
 }
 
 std::vector<GameObject*> Engine::roots() const {
   std::vector<GameObject*> all;
   all.reserve(scene_roots_.size() + persistent_roots_.size());
-  for (auto& r : scene_roots_) all.push_back(r.get());
-  for (auto& r : persistent_roots_) all.push_back(r.get());
+  for (auto& r : scene_roots_.items()) all.push_back(r.get());
+  for (auto& r : persistent_roots_.items()) all.push_back(r.get());
   return all;
 }
 
@@ -131,13 +129,9 @@ GameObject* Engine::Find(std::string_view name) const {
 }
 
 std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
-  auto& siblings =
+  ObjectList& siblings =
       object.parent_ ? object.parent_->children_ : (object.persistent_ ? persistent_roots_ : scene_roots_);
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& r) { return r.get() == &object; });
-  if (it == siblings.end()) return nullptr;
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  siblings.erase(it);
-  return owned;
+  return siblings.Take(object);
 }
 
 void Engine::Reparent(GameObject& object, GameObject* new_parent) {
@@ -154,9 +148,9 @@ void Engine::Reparent(GameObject& object, GameObject* new_parent) {
   object.parent_ = new_parent;
   object.persistent_ = false;
   if (new_parent)
-    new_parent->children_.push_back(std::move(owned));
+    new_parent->children_.Add(std::move(owned));
   else
-    scene_roots_.push_back(std::move(owned));
+    scene_roots_.Add(std::move(owned));
   OnActiveChanged(object, was);
 }
 
@@ -228,7 +222,7 @@ void Engine::DeactivateTree(GameObject& object) {
 std::vector<Ref<GameObject>> Engine::Children(const GameObject& object) {
   std::vector<Ref<GameObject>> children;
   children.reserve(object.children_.size());
-  for (const auto& child : object.children_) children.emplace_back(child.get());
+  for (const auto& child : object.children_.items()) children.emplace_back(child.get());
   return children;
 }
 
@@ -247,30 +241,37 @@ void Engine::Register(Component& c) {
 }
 
 void Engine::Unregister(Component& c) {
+  bool crowded = false;
   for (int l = 0; l < 3; ++l) {
     if (c.list_index_[l] < 0) continue;
     lists_[l][static_cast<std::size_t>(c.list_index_[l])] = nullptr;
     c.list_index_[l] = -1;
-    lists_dirty_ = true;
+    ++gaps_[l];
+    crowded = crowded || gaps_[l] * 2 > lists_[l].size();
   }
-  if (iterating_ == 0) CompactLists();
+  // Outside the frame's walks the gaps wait for the next one, unless they outnumber the components (so
+  // lists that are not walked, between frames, stay bounded too).
+  if (crowded && iterating_ == 0) CompactLists();
 }
 
 void Engine::CompactLists() {
-  if (!lists_dirty_) return;
   for (int l = 0; l < 3; ++l) {
+    if (gaps_[l] == 0) continue;
     std::erase(lists_[l], nullptr);
     for (std::size_t i = 0; i < lists_[l].size(); ++i) lists_[l][i]->list_index_[l] = static_cast<int>(i);
+    gaps_[l] = 0;
   }
-  lists_dirty_ = false;
 }
 
-void Engine::RunList(List list, void (Component::*hook)()) {
+template <void (Component::*Hook)()>
+void Engine::RunList(List list) {
   ++iterating_;
-  const std::size_t count = lists_[list].size();
+  const std::vector<Component*>& components = lists_[list];
+  // Components enabled during the walk are appended and wait for the next frame.
+  const std::size_t count = components.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = lists_[list][i];
-    if (c && c->started_) (c->*hook)();
+    Component* c = components[i];
+    if (c && c->started_) (c->*Hook)();
   }
   --iterating_;
   if (iterating_ == 0) CompactLists();
@@ -297,7 +298,7 @@ void Engine::NotifyDestroy(GameObject& object) {
   std::function<void(GameObject&)> mark = [&](GameObject& o) {
     o.destroy_pending_ = true;
     for (auto& c : o.components_) c->destroy_pending_ = true;
-    for (auto& child : o.children_) mark(*child);
+    for (auto& child : o.children_.items()) mark(*child);
   };
   mark(object);
   std::function<void(GameObject&)> disable = [&](GameObject& o) {
@@ -305,13 +306,13 @@ void Engine::NotifyDestroy(GameObject& object) {
       Disable(*o.components_[i]);
       routines_.StopAll(o.components_[i].get());
     }
-    for (std::size_t i = 0; i < o.children_.size(); ++i) disable(*o.children_[i]);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) disable(*o.children_.items()[i]);
   };
   disable(object);
   std::function<void(GameObject&)> destroy = [&](GameObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i)
       if (o.components_[i]->awoken_) o.components_[i]->OnDestroy();
-    for (std::size_t i = 0; i < o.children_.size(); ++i) destroy(*o.children_[i]);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) destroy(*o.children_.items()[i]);
   };
   destroy(object);
 }
@@ -374,11 +375,16 @@ void Engine::CarryOutSceneLoad() {
   if (!entry) return;
 
   std::vector<Ref<GameObject>> old_roots;
-  for (auto& r : scene_roots_) old_roots.emplace_back(r.get());
+  for (auto& r : scene_roots_.items()) old_roots.emplace_back(r.get());
   unloading_ = true;
   for (auto& r : old_roots)
     if (r) NotifyDestroy(*r);
-  std::erase_if(scene_roots_, [](const std::unique_ptr<GameObject>& r) { return r->destroyPending(); });
+  {
+    // Out of the scene first, then freed in order.
+    std::vector<std::unique_ptr<GameObject>> doomed =
+        scene_roots_.TakeIf([](const GameObject& r) { return r.destroyPending(); });
+    for (auto& r : doomed) r.reset();
+  }
   ProcessDestroys();
   unloading_ = false;
   profile().RefreshBackup();  // a restore after damage starts from the last scene change, not the last start
@@ -388,14 +394,15 @@ void Engine::CarryOutSceneLoad() {
   // Every scene starts in normal time, whatever the last one left (a paused or ended mission).
   time_.timeScale = 1.0;
   time_.fixedDeltaTime = Time::kDefaultFixedDeltaTime;
-  const std::size_t first_new = scene_roots_.size();
+  const std::size_t first_new = scene_roots_.items().size();
   building_ = true;
   entry->build(*this);
   building_ = false;
 
   // A wake step may move its root out of the scene (DontDestroyOnLoad), so walk a snapshot.
   std::vector<Ref<GameObject>> new_roots;
-  for (std::size_t i = first_new; i < scene_roots_.size(); ++i) new_roots.emplace_back(scene_roots_[i].get());
+  const auto& built = scene_roots_.items();
+  for (std::size_t i = first_new; i < built.size(); ++i) new_roots.emplace_back(built[i].get());
   for (auto& r : new_roots)
     if (r) ActivateTree(*r);
 }
@@ -441,7 +448,7 @@ void Engine::Simulate(double frame_seconds) {
     fixed_accumulator_ -= time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    RunList(kFixedList, &Component::FixedUpdate);
+    RunList<&Component::FixedUpdate>(kFixedList);
     if (physics_) {
       physics_->Simulate(time_.fixedDeltaTime);
       physics_->DeliverContacts();
@@ -453,14 +460,14 @@ void Engine::Simulate(double frame_seconds) {
 
   // 5. Start, then Update.
   RunStarts();
-  RunList(kUpdateList, &Component::Update);
+  RunList<&Component::Update>(kUpdateList);
 
   // 6. Routines, then tweens.
   routines_.ResumeReady();
   for (auto& tick : tickers_) tick();
 
   // 7. LateUpdate.
-  RunList(kLateList, &Component::LateUpdate);
+  RunList<&Component::LateUpdate>(kLateList);
 }
 
 void Engine::EndFrame() {

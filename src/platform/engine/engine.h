@@ -156,7 +156,9 @@ class Engine {
   void DeactivateTree(GameObject& object);
   void Register(Component& c);
   void Unregister(Component& c);
-  void RunList(List list, void (Component::*hook)());
+  template <void (Component::*Hook)()>
+  void RunList(List list);
+  // Drops the gaps that disabled components left in the per-frame lists.
   void CompactLists();
   void RunStarts();
   void CarryOutSceneLoad();
@@ -185,11 +187,14 @@ class Engine {
   LocalClock clock_{time_};
   SceneRegistry scenes_;
 
-  std::vector<std::unique_ptr<GameObject>> scene_roots_;
-  std::vector<std::unique_ptr<GameObject>> persistent_roots_;
+  ObjectList scene_roots_;
+  ObjectList persistent_roots_;
+  // Enabled components whose type overrides Update / FixedUpdate / LateUpdate, in the order they were
+  // enabled. A disabled one leaves nullptr, closed once the list is no longer being walked (at most once a
+  // walk), so disabling many components in one frame stays linear.
   std::vector<Component*> lists_[3];
+  std::size_t gaps_[3] = {0, 0, 0};
   int iterating_ = 0;
-  bool lists_dirty_ = false;
   std::vector<Ref<Component>> pending_start_;
   std::vector<Ref<GameObject>> pending_destroy_objects_;
   std::vector<Ref<Component>> pending_destroy_components_;
@@ -211,7 +216,7 @@ template <class F>
 bool Engine::WalkTree(GameObject& object, F& f, bool include_inactive) {
   if (!include_inactive && !object.activeSelf()) return true;
   if (!f(object)) return false;
-  for (const auto& child : object.children_)
+  for (const auto& child : object.children_.items())
     if (!WalkTree(*child, f, include_inactive)) return false;
   return true;
 }
@@ -219,7 +224,7 @@ bool Engine::WalkTree(GameObject& object, F& f, bool include_inactive) {
 template <class F>
 void Engine::ForEachObject(F&& f, bool include_inactive) const {
   for (const auto* roots : {&scene_roots_, &persistent_roots_})
-    for (const auto& root : *roots)
+    for (const auto& root : roots->items())
       if (!WalkTree(*root, f, include_inactive)) return;
 }
 

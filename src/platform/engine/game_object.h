@@ -13,6 +13,36 @@
 namespace engine {
 
 class Engine;
+class GameObject;
+
+// The ordered objects one parent (or the scene) owns. Taking an object out leaves a gap that is closed the
+// next time the list is read, so destroying many siblings in one frame costs one pass over the list instead
+// of one pass per object. Every read sees the list without gaps.
+class ObjectList {
+ public:
+  ObjectList() = default;
+  ObjectList(const ObjectList&) = delete;
+  ObjectList& operator=(const ObjectList&) = delete;
+
+  const std::vector<std::unique_ptr<GameObject>>& items() const {
+    if (gaps_ > 0) CloseGaps();
+    return items_;
+  }
+  std::size_t size() const { return items_.size() - gaps_; }
+  void Add(std::unique_ptr<GameObject> object);
+  // Takes the object out, or answers nullptr when it is not in this list.
+  std::unique_ptr<GameObject> Take(GameObject& object);
+  // Takes out, in order, every object for which `doomed` answers true.
+  template <class Pred>
+  std::vector<std::unique_ptr<GameObject>> TakeIf(Pred doomed);
+  void Clear();
+
+ private:
+  void CloseGaps() const;
+
+  mutable std::vector<std::unique_ptr<GameObject>> items_;  // a taken object leaves nullptr until closed
+  mutable std::size_t gaps_ = 0;
+};
 
 // A scene object: name, tag, active-self flag, parent, ordered children, transform and components.
 // Active in the hierarchy means itself and every ancestor are active. Objects are created through
@@ -37,7 +67,7 @@ class GameObject : public Object {
   std::size_t childCount() const { return children_.size(); }
   // The child at `index`, or nullptr when there is none.
   GameObject* GetChild(std::size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
+    return index < children_.size() ? children_.items()[index].get() : nullptr;
   }
   // A direct child by name, or a descendant by a path of names ("panel/ok").
   GameObject* Find(std::string_view path) const;
@@ -60,13 +90,14 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool include_inactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_.items(); }
 
   bool destroyPending() const { return destroy_pending_; }
   bool persistent() const { return persistent_; }
 
  private:
   friend class Engine;
+  friend class ObjectList;
   void AttachComponent(std::unique_ptr<Component> component, unsigned hooks);
 
   Engine& engine_;
@@ -76,7 +107,8 @@ class GameObject : public Object {
   bool destroy_pending_ = false;
   bool persistent_ = false;
   GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
+  std::size_t slot_ = 0;  // place in the list that owns it (its parent's children or the scene's roots)
+  ObjectList children_;
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};
 };
@@ -101,7 +133,7 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool include_inactive) const {
   if (!include_inactive && !activeInHierarchy()) return nullptr;
   if (T* t = GetComponent<T>()) return t;
-  for (const auto& child : children_)
+  for (const auto& child : children_.items())
     if (T* t = child->GetComponentInChildren<T>(include_inactive)) return t;
   return nullptr;
 }
@@ -112,11 +144,21 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool include_inactive) const
   if (!include_inactive && !activeInHierarchy()) return found;
   for (const auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-  for (const auto& child : children_) {
+  for (const auto& child : children_.items()) {
     auto more = child->GetComponentsInChildren<T>(include_inactive);
     found.insert(found.end(), more.begin(), more.end());
   }
   return found;
+}
+
+template <class Pred>
+std::vector<std::unique_ptr<GameObject>> ObjectList::TakeIf(Pred doomed) {
+  std::vector<std::unique_ptr<GameObject>> taken;
+  if (gaps_ > 0) CloseGaps();
+  for (auto& object : items_)
+    if (doomed(*object)) taken.push_back(std::move(object));
+  gaps_ += taken.size();
+  return taken;
 }
 
 template <class T>
