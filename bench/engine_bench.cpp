@@ -72,6 +72,35 @@ void BM_RoutineResume(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutineResume)->Arg(10)->Arg(1000);
 
+engine::Routine FramesThenEnd(int& resumes, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    co_await engine::NextFrame();
+    benchmark::DoNotOptimize(++resumes);
+  }
+}
+
+// Resuming while routines come and go: 1000 routines that each wait 1 to 8 frames and end, replaced as they
+// end, so that the frame list loses and gains routines in its middle every frame.
+void BM_RoutineResumeWithTurnover(benchmark::State& state) {
+  testing_support::TestWorld w;
+  auto& runner = w.engine.CreateObject("r").AddComponent<Runner>();
+  int resumes = 0;
+  int started = 0;
+  const auto top_up = [&] {
+    while (w.engine.routines().size() < 1000)
+      runner.StartCoroutine(FramesThenEnd(resumes, 1 + started++ % 8));
+  };
+  top_up();
+  for (auto _ : state) {
+    w.engine.routines().ResumeReady();
+    ++w.engine.time().frameCount;
+    top_up();
+  }
+  state.counters["per_resume_ns"] =
+      benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RoutineResumeWithTurnover);
+
 // Baseline: 1000 std::function calls doing the same work.
 void BM_PlainCallbacks(benchmark::State& state) {
   int resumes = 0;

@@ -13,13 +13,25 @@ namespace engine {
 struct RoutinePromise;
 
 // What a suspended routine waits for: a plain value, written by the awaiter and read by the scheduler to
-// file the routine under the right queue. A WaitUntil's condition lives in the promise beside it.
+// file the routine under the right queue.
 struct RoutineWait {
   enum class Kind : std::uint8_t { None, ScaledSeconds, RealtimeSeconds, NextFrame, Until, Child };
   Kind kind = Kind::None;
   double until = 0;                             // deadline for the two timed kinds
   std::coroutine_handle<RoutinePromise> child;  // for Child: the routine being awaited
-  std::uint64_t frame = 0;  // frame in which the wait began; a wait ends in a later frame at the earliest
+  // For Until: the condition, kept by the WaitUntil awaiter, which lives in the routine's frame while it
+  // waits.
+  const std::function<bool()>* condition = nullptr;
+};
+
+// Where the scheduler has filed a waiting routine, so that stopping it takes it out at once. Written and read
+// by the scheduler only.
+struct RoutineFiling {
+  // Frame in which the wait began, where the scheduler cannot tell otherwise; a wait ends in a later frame at
+  // the earliest.
+  std::uint64_t frame = 0;
+  std::uint32_t slot = 0;   // the scheduler slot of the started routine this one runs in
+  std::uint32_t place = 0;  // which list or queue, and where in it, in one word that is written at once
 };
 
 // A timed sequence: a coroutine that co_awaits WaitForSeconds, WaitForSecondsRealtime, NextFrame, WaitUntil
@@ -71,15 +83,13 @@ inline Routine::ChildAwaiter Routine::operator co_await() && noexcept {
 
 struct RoutinePromise {
   RoutineWait wait;
-  std::function<bool()> condition;               // while the wait is Until
   std::coroutine_handle<RoutinePromise> parent;  // set while this routine runs as another one's child
   const Time* clock = nullptr;                   // the frame clock of the scheduler that runs it
+  RoutineFiling filing;
 
-  // Only the fields the kind uses are written: `until` for the timed kinds, `child` for Child.
-  void SetWait(RoutineWait::Kind kind) {
-    wait.kind = kind;
-    wait.frame = clock->frameCount;
-  }
+  // Only the fields the kind uses are written: `until` for the timed kinds, `child` for Child, `condition`
+  // for Until.
+  void SetWait(RoutineWait::Kind kind) { wait.kind = kind; }
 
   Routine get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
@@ -104,6 +114,7 @@ inline std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(
   auto h = child.handle();
   h.promise().parent = parent;
   h.promise().clock = parent.promise().clock;
+  h.promise().filing.slot = parent.promise().filing.slot;
   parent.promise().SetWait(RoutineWait::Kind::Child);
   parent.promise().wait.child = h;
   return h;
@@ -151,7 +162,7 @@ struct WaitUntil {
   bool await_ready() const { return condition(); }
   void await_suspend(std::coroutine_handle<RoutinePromise> h) {
     h.promise().SetWait(RoutineWait::Kind::Until);
-    h.promise().condition = std::move(condition);
+    h.promise().wait.condition = &condition;
   }
   void await_resume() const noexcept {}
 };

@@ -18,8 +18,8 @@ class Component;
 // behaviour that started it and stops with it.
 //
 // A frame touches only the routines it wakes: sleepers wait in two timer queues (scaled and real time),
-// routines waiting a frame in a list that each frame drains, and only WaitUntil conditions are polled. The
-// routines a frame wakes resume in the order they were started.
+// routines waiting a frame in a list that each frame drains in place, and only WaitUntil conditions are
+// polled. The routines a frame wakes resume in the order they were started.
 class RoutineScheduler {
  public:
   explicit RoutineScheduler(const Time& time) : time_(time) {}
@@ -44,23 +44,48 @@ class RoutineScheduler {
   // Entries live in reusable slots; anything that can run game code (a resume, a condition, destroying a
   // routine's frame) may start routines and grow `entries_`, so references are taken again afterwards.
   struct Entry {
-    std::uint64_t order = 0;       // start order, unique for the scheduler's life; 0 while the slot is free
-    std::uint32_t generation = 0;  // bumped when the slot is freed, so that old handles go stale
-    const Component* owner = nullptr;
     Routine::Handle root;
-    bool stopped = false;
-    // `order` while the routine waits in a queue or list; 0 while its code runs (or it has ended).
-    std::uint64_t filed = 0;
-    std::uint64_t wait_frame = 0;  // frame in which its current wait began
+    std::uint64_t order = 0;  // start order, unique for the scheduler's life; 0 while the slot is free
+    const Component* owner = nullptr;
+    std::uint32_t generation = 0;  // bumped when the slot is freed, so that old handles go stale
     std::uint32_t owner_prev = kNoSlot;
     std::uint32_t owner_next = kNoSlot;
+    bool stopped = false;
+    // Frame in which its timed wait began, read when its timer is due without touching the routine's frame.
+    std::uint64_t timer_frame = 0;
   };
-  // A routine filed under the per-frame lists or due this frame. Stopping or resuming a routine leaves its
-  // waiter behind: a waiter is current only while its entry is filed under the same `order`.
+  // A waiting routine in one of the lists: the coroutine to resume (the innermost of a chain of awaited
+  // routines) and its start order. Stopping a routine empties its waiter in place, so that positions, which
+  // the routines' filings record, stay put.
   struct Waiter {
+    Routine::Handle leaf;
     std::uint64_t order = 0;
-    std::uint64_t slot = 0;  // a whole word, like `order`: waiters are copied as two words, with no padding
   };
+  // A routine woken for this frame, named by its slot and start order: stopping it frees the slot (and a
+  // later start may take it), which its turn tells by the order.
+  struct Woken {
+    std::uint64_t order = 0;
+    std::uint64_t slot = 0;  // a whole word, like `order`: no padding to copy
+  };
+  // Where a waiting routine is filed (the low bits of RoutineFiling::place; its position in the list above
+  // them): the frame list, the polled list, a timer queue, or the woken list (polled routines, while the
+  // frame that checks them runs). A started routine stopped while its code runs is marked so on its own
+  // filing, which its resume reads back.
+  enum List : std::uint8_t {
+    kNowhere,
+    kFrameList,
+    kPolled,
+    kWoken,
+    kScaledTimer,
+    kRealtimeTimer,
+    kStoppedWhileRunning
+  };
+  static constexpr int kListBits = 3;
+  static constexpr std::uint32_t PlaceOf(std::uint8_t list, std::size_t index) {
+    return static_cast<std::uint32_t>(index << kListBits) | list;
+  }
+  static constexpr std::uint8_t ListAt(std::uint32_t place) { return place & ((1u << kListBits) - 1); }
+  static constexpr std::size_t IndexAt(std::uint32_t place) { return place >> kListBits; }
 
   struct OwnerRoutines {
     std::uint32_t first = kNoSlot;
@@ -69,15 +94,30 @@ class RoutineScheduler {
 
   RoutineHandle HandleOf(std::uint32_t slot) const;
   std::uint32_t SlotOf(RoutineHandle handle) const;  // kNoSlot unless the handle's routine is live
-  bool Waiting(const Waiter& waiter) const;
   void LinkOwner(std::uint32_t slot);
   void UnlinkOwner(std::uint32_t slot);
   void MarkStopped(Entry& entry);
-  void Resume(std::uint32_t slot, RoutinePromise& leaf);
+  void Resume(Waiter waiter);
+  void AfterResume(std::uint32_t slot);
   void File(std::uint32_t slot);
+  void FileIn(std::vector<Waiter>& waiters, std::uint8_t list, Waiter waiter, RoutinePromise& leaf);
+  void Unfile(RoutineFiling& filing);
   void Finish(std::uint32_t slot);
-  void TakeDue(RoutineTimerQueue& queue, double now, std::vector<Waiter>& due);
-  void Order(std::vector<Waiter>& due, std::size_t head);
+  void TakeDue(RoutineTimerQueue& queue, double now);
+  void PutFrameListInOrder();
+  std::size_t DueWithoutCheck(std::uint64_t now);
+  // Where a frame's run through the frame list has got to.
+  struct FrameListRun {
+    std::uint64_t now = 0;
+    std::size_t unchecked = 0;  // waiters before this one are due without a look at their wait's frame
+    std::size_t drained = 0;    // the list's length when the run began: those after were filed during it
+    std::size_t next = 0;       // the next waiter to look at
+    std::size_t kept = 0;       // how many waiters are kept for the next frame, at the head of the list
+  };
+  void DrainFrameList(std::uint64_t now);
+  void ResumeFrameListBefore(std::uint64_t before, FrameListRun& run);
+  void CloseFrameList(std::size_t kept, std::size_t drained, std::uint64_t now);
+  void Wake(const Woken& woken);
 
   const Time& time_;
   std::vector<Entry> entries_;
@@ -85,10 +125,20 @@ class RoutineScheduler {
   std::unordered_map<const Component*, OwnerRoutines> by_owner_;
   RoutineTimerQueue scaled_timers_;
   RoutineTimerQueue realtime_timers_;
-  std::vector<Waiter> next_frame_;  // NextFrame waits
-  std::vector<Waiter> polled_;      // WaitUntil waits
-  std::vector<Waiter> due_buffer_;  // kept between frames so that a frame does not allocate
-  std::vector<Waiter> merged_;      // likewise, for ordering a frame's due routines
+  // NextFrame waits. A frame drains the list in place: a routine that waits another frame keeps its place,
+  // and routines filed meanwhile are added at the end.
+  std::vector<Waiter> frame_list_;
+  // The first `settled_` waiters of the frame list were filed while the routines of frame `settled_frame_`
+  // ran, and so are due in any later frame; those after them were filed since, in frames of their own.
+  std::size_t settled_ = 0;
+  std::uint64_t settled_frame_ = 0;
+  bool frame_list_unordered_ = false;  // set when a waiter may have joined the frame list out of start order
+  bool draining_ = false;              // while a frame's routines run
+  int starting_ = 0;                   // how many starts are running their routine's first segment
+  std::vector<Waiter> polled_;         // WaitUntil waits
+  // A frame's polled and timed waiters, in start order: gathered before the frame's routines run, and left
+  // as it is while they do.
+  std::vector<Woken> woken_;
   std::uint64_t last_order_ = 0;
   std::size_t active_ = 0;
 };

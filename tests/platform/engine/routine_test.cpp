@@ -1,3 +1,4 @@
+#include <coroutine>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -381,6 +382,152 @@ TEST(Routines, ARoutineCanStopAllOfItsOwnersRoutines) {
   EXPECT_EQ(j, Journal{"after stop all"});
   EXPECT_EQ(ticks, 0) << "the later routine was stopped before its turn in the same frame";
   EXPECT_EQ(w.engine.routines().size(), 0u);
+}
+
+// Waits a frame from Update, where the frame list already holds routines that were filed in the last frame.
+struct WaitsAFrameFromUpdate : engine::Behaviour {
+  std::uint64_t start_frame = 0;
+  std::vector<std::uint64_t> ended;
+  engine::Routine Wait() {
+    co_await engine::NextFrame();
+    ended.push_back(engine().time().frameCount);
+  }
+  void Update() override {
+    if (engine().time().frameCount == start_frame) StartCoroutine(Wait());
+  }
+};
+
+TEST(Routines, AFrameWaitBegunBeforeTheRoutinesTurnEndsInTheNextFrame) {
+  TestWorld w;
+  auto& runner = w.engine.CreateObject("R").AddComponent<Runner>();
+  int ticks = 0;
+  runner.StartCoroutine(Forever(ticks));
+  auto& starter = w.engine.CreateObject("S").AddComponent<WaitsAFrameFromUpdate>();
+  starter.start_frame = 3;
+  w.Frames(5);
+  EXPECT_EQ(starter.ended, std::vector<std::uint64_t>{4});
+  EXPECT_EQ(ticks, 5);
+}
+
+TEST(Routines, ResumingTwiceInOneFrameResumesAFrameWaitOnce) {
+  TestWorld w;
+  auto& runner = w.engine.CreateObject("R").AddComponent<Runner>();
+  int ticks = 0;
+  runner.StartCoroutine(Forever(ticks));
+  w.Frames(2);
+  w.engine.routines().ResumeReady();
+  EXPECT_EQ(ticks, 2);
+  w.Frames(1);
+  EXPECT_EQ(ticks, 3);
+}
+
+engine::Routine Ticks(Journal& j, std::string name, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    co_await engine::NextFrame();
+    j.push_back(name);
+  }
+}
+
+engine::Routine TicksThenSleeps(Journal& j, std::string name) {
+  co_await engine::NextFrame();
+  j.push_back(name);
+  co_await engine::WaitForSeconds(100);
+}
+
+// Routines leave the frame list from its middle (ending, or going on to a timed wait), and those after them
+// move up: a handle must still stop its own routine, and the others go on in their order.
+TEST(Routines, StoppingARoutineAfterOthersLeftTheFrameListStopsThatOne) {
+  Journal j;
+  TestWorld w;
+  auto& runner = w.engine.CreateObject("R").AddComponent<Runner>();
+  runner.StartCoroutine(Ticks(j, "a", 10));
+  runner.StartCoroutine(Ticks(j, "ends", 1));
+  runner.StartCoroutine(TicksThenSleeps(j, "sleeps"));
+  runner.StartCoroutine(Ticks(j, "c", 10));
+  const auto d = runner.StartCoroutine(Ticks(j, "d", 10));
+  w.Frames(1);
+  EXPECT_EQ(j, (Journal{"a", "ends", "sleeps", "c", "d"}));
+  j.clear();
+  runner.StopCoroutine(d);
+  w.Frames(2);
+  EXPECT_EQ(j, (Journal{"a", "c", "a", "c"}));
+  EXPECT_EQ(w.engine.routines().CountFor(&runner), 3u);
+}
+
+engine::Routine TimerThenTicks(Journal& j, std::string name) {
+  co_await engine::WaitForSeconds(0.5 / 60);
+  for (;;) {
+    j.push_back(name);
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine StartsAnother(engine::Behaviour& owner, Journal& j) {
+  owner.StartCoroutine(Ticks(j, "started by first", 10));
+  for (;;) {
+    co_await engine::NextFrame();
+    j.push_back("first");
+  }
+}
+
+TEST(Routines, RoutinesThatJoinTheFrameListLateStillResumeInStartOrder) {
+  Journal j;
+  TestWorld w;
+  auto& runner = w.engine.CreateObject("R").AddComponent<Runner>();
+  // Joins the frame list after "ticks", once its timer has woken it.
+  runner.StartCoroutine(TimerThenTicks(j, "timer first"));
+  runner.StartCoroutine(Ticks(j, "ticks", 10));
+  // Files its wait after the routine it starts on its way.
+  runner.StartCoroutine(StartsAnother(runner, j));
+  w.Frames(2);
+  EXPECT_EQ(j, (Journal{"timer first", "ticks", "first", "started by first",  //
+                        "timer first", "ticks", "first", "started by first"}));
+}
+
+engine::Routine StopsWhatAwaitsIt(engine::Behaviour& owner, const engine::RoutineHandle& outer, Journal& j) {
+  co_await engine::NextFrame();
+  owner.StopCoroutine(outer);
+  j.push_back("stopped");
+  co_await engine::NextFrame();
+  j.push_back("never");
+}
+
+engine::Routine AwaitsOneThatStopsIt(engine::Behaviour& owner, const engine::RoutineHandle& self,
+                                     Journal& j) {
+  co_await StopsWhatAwaitsIt(owner, self, j);
+  j.push_back("never after");
+}
+
+TEST(Routines, AnAwaitedRoutineCanStopTheRoutineAwaitingIt) {
+  Journal j;
+  TestWorld w;
+  auto& runner = w.engine.CreateObject("R").AddComponent<Runner>();
+  engine::RoutineHandle outer;
+  outer = runner.StartCoroutine(AwaitsOneThatStopsIt(runner, outer, j));
+  w.Frames(3);
+  EXPECT_EQ(j, Journal{"stopped"});
+  EXPECT_FALSE(w.engine.routines().IsRunning(outer));
+  EXPECT_EQ(w.engine.routines().size(), 0u);
+}
+
+engine::Routine SuspendsPlainly(int& resumes) {
+  for (;;) {
+    co_await std::suspend_always{};
+    ++resumes;
+  }
+}
+
+TEST(Routines, AnAwaiterOfAnotherKindWaitsAFrameAndStopsAtOnce) {
+  TestWorld w;
+  auto& runner = w.engine.CreateObject("R").AddComponent<Runner>();
+  int resumes = 0;
+  const auto handle = runner.StartCoroutine(SuspendsPlainly(resumes));
+  w.Frames(2);
+  EXPECT_EQ(resumes, 2);
+  runner.StopCoroutine(handle);
+  EXPECT_EQ(w.engine.routines().size(), 0u);
+  w.Frames(2);
+  EXPECT_EQ(resumes, 2);
 }
 
 }  // namespace
