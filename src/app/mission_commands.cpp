@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "level/hitable_object_handler.h"
 #include "level/tutorial_handler.h"
 #include "mission/gameplay_script_handler.h"
+#include "mission/mission_results.h"
 #include "platform/engine/engine.h"
 #include "platform/joystick/touch_joystick.h"
 #include "platform/physics/physics_world.h"
@@ -595,6 +597,16 @@ class MissionCommands {
     std::snprintf(scale, sizeof scale, "%g", engine_.time().timeScale);
     out << "time scale " << scale << ", fixed step " << Fixed(engine_.time().fixedDeltaTime, 2)
         << " s, mission " << NameOf(controller->state()) << "\n";
+    // Once the complete dialog is open: the results it shows.
+    if (controller->state() == MissionState::Ended && controller->outcome() == MissionOutcome::Complete) {
+      const MissionResults& r = controller->missionResults();
+      const auto time = [](std::optional<double> seconds) {
+        return seconds ? mission_results::TimeText(*seconds) : std::string("-");
+      };
+      out << "results kills " << r.kills << ", time " << time(r.seconds) << ", accuracy "
+          << mission_results::AccuracyText(r.shots, r.hits) << ", headshots " << r.headshots << ", best "
+          << time(controller->bestTime()) << (controller->newBestTime() ? " (new best)" : "") << "\n";
+    }
   }
 
   static long FramesFor(double seconds) {

@@ -9,6 +9,7 @@
 #include "frontend/menus_script_handler.h"
 #include "mission/gameplay_script_handler.h"
 #include "mission/mission_displays.h"
+#include "mission/mission_results.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
@@ -39,6 +40,7 @@ constexpr const char* kBoughtRounds = "You successfully got 10 bullets";
 constexpr const char* kNotEnoughCoins = "Not Have Enough Coins ";
 constexpr const char* kNoWeaponToLoad = "No weapon in hand to load";
 constexpr const char* kAmmunitionFull = "Your ammunition is already full";
+constexpr const char* kNoValue = "-";  // a result the mission has none of
 
 using ui::SetShown;
 using ui::SetText;
@@ -92,6 +94,7 @@ void Gameplay_Script_Handler::level_complete_dailoug() {
   if (level_complete_or_fail_event || outcome_ == MissionOutcome::Failed) return;
   level_complete_or_fail_event = true;
   outcome_ = MissionOutcome::Complete;
+  clock_.Stop(engine().time().time);
   end_scale_dropped_ = false;
   EnterState(MissionState::Ended);
   SetShown(pause_dailoug, false);
@@ -126,6 +129,7 @@ void Gameplay_Script_Handler::level_complete_dailoug() {
   }
   SetShown(level_complete, true);
   XpCalculate();
+  ShowMissionResults();
   SetListening(false);
   SwitchLevelOff();
   StartCoroutine(delayedTimeScaler_CompleteFail());
@@ -155,12 +159,36 @@ engine::Routine Gameplay_Script_Handler::delayedTimeScaler_CompleteFail() {
   ApplyTimeScale();
 }
 
+void Gameplay_Script_Handler::ShowMissionResults() {
+  // The clock stopped when the outcome was decided.
+  results_ = {};
+  if (clock_.started()) results_.seconds = clock_.seconds(engine().time().time);
+  if (const shooter::WeaponManager* weapons = currentWeapons()) {
+    results_.kills = weapons->kills();
+    results_.shots = weapons->marksmanship().shots;
+    results_.hits = weapons->marksmanship().hits;
+    results_.headshots = weapons->marksmanship().headshots;
+  }
+  auto& profile = engine().profile();
+  new_best_time_ = results_.seconds && mission_results::RecordCompletion(
+                                           profile, HalloweenMode, selectedLevel_Prefs, *results_.seconds);
+  best_time_ = mission_results::BestTime(profile, HalloweenMode, selectedLevel_Prefs);
+
+  SetText(resultKillsText, std::to_string(results_.kills));
+  SetText(resultTimeText, results_.seconds ? mission_results::TimeText(*results_.seconds) : kNoValue);
+  SetText(resultAccuracyText, mission_results::AccuracyText(results_.shots, results_.hits));
+  SetText(resultHeadshotsText, std::to_string(results_.headshots));
+  SetText(bestTimeText, best_time_ ? mission_results::TimeText(*best_time_) : kNoValue);
+  SetShown(newBestMark, new_best_time_);
+}
+
 // -------------------------------------------------------------------------------------------------- fail
 
 void Gameplay_Script_Handler::level_fail_dailoug() {
   if (level_complete_or_fail_event || outcome_ == MissionOutcome::Complete) return;
   level_complete_or_fail_event = true;
   outcome_ = MissionOutcome::Failed;
+  clock_.Stop(engine().time().time);
   end_scale_dropped_ = false;
   EnterState(MissionState::Ended);
   SetShown(pause_dailoug, false);

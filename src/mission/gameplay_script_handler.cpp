@@ -290,12 +290,19 @@ engine::Routine Gameplay_Script_Handler::LevelOver(bool isComplete) {
 bool Gameplay_Script_Handler::DecideOutcome(MissionOutcome outcome) {
   if (outcome_ != MissionOutcome::None) return false;
   outcome_ = outcome;
+  clock_.Stop(engine().time().time);
   MoveOn(MissionState::Ending);
   return true;
 }
 
 void Gameplay_Script_Handler::EnterState(MissionState state) {
   state_ = state;
+  // The mission's time runs from the first moment of play and stands still under the pause dialog.
+  const double now = engine().time().time;
+  if (state == MissionState::Paused)
+    clock_.Hold(now);
+  else if (state == MissionState::Playing || clock_.started())
+    clock_.Run(now);
   SetPlayerInputEnabled(state == MissionState::Playing && !revive_offered_);
   ApplyTimeScale();
 }

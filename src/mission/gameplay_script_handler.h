@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "mission/mission_clock.h"
 #include "mission/mission_level.h"
+#include "mission/mission_results.h"
 #include "mission/mission_state.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -88,6 +91,10 @@ class Gameplay_Script_Handler : public engine::Behaviour, public shooter::Player
   ObjectRef coinAnim;
   Ref<ui::Animator> DoubleRewardHighLighter;
   Ref<ui::Image> LevelCompleteEnergyBar, LevelFailEnergyBar;
+  // The complete dialog's results: kills, time, accuracy, headshots, the level's best time and the mark
+  // shown when this completion set it.
+  Ref<ui::Text> resultKillsText, resultTimeText, resultAccuracyText, resultHeadshotsText, bestTimeText;
+  ObjectRef newBestMark;
 
   // The coins at which "Next" offers character 1 .. 5 (index 0, the free character, is not read): the
   // character screens' price table.
@@ -189,6 +196,11 @@ class Gameplay_Script_Handler : public engine::Behaviour, public shooter::Player
   MissionLevel* currentLevel() const;
   shooter::FirstPersonPlayer* currentPlayer() const;
   shooter::WeaponManager* currentWeapons() const;
+  // The results of a completed mission (empty before), whether its time is the level's new best, and the
+  // level's best time after it.
+  const MissionResults& missionResults() const { return results_; }
+  bool newBestTime() const { return new_best_time_; }
+  std::optional<double> bestTime() const { return best_time_; }
   // The time scale near zero the mission uses instead of 0 (a paused or ended world).
   static constexpr double kFrozenTimeScale = 1e-7;
 
@@ -207,6 +219,7 @@ class Gameplay_Script_Handler : public engine::Behaviour, public shooter::Player
   int LevelReward() const;
   const std::string& LevelEntry(const std::vector<std::string>& texts) const;
   int CharacterOffer() const;
+  void ShowMissionResults();
 
   MissionState state_ = MissionState::Loading;
   MissionState resume_state_ = MissionState::Loading;  // the state a pause interrupted
@@ -229,4 +242,8 @@ class Gameplay_Script_Handler : public engine::Behaviour, public shooter::Player
   bool revive_armed_ = false;
   bool revive_offered_ = false;
   double bullet_time_scale_ = 0.0;  // 0: no bullet time
+  MissionClock clock_;
+  MissionResults results_;
+  bool new_best_time_ = false;
+  std::optional<double> best_time_;
 };

@@ -34,3 +34,7 @@ void MyGameConstants::AddCash(int cashParam) {
 std::string MyGameConstants::WeaponKey(int slot) {
   return std::string(weaponsPref) + std::to_string(slot);
 }
+
+std::string MyGameConstants::BestTimeKey(bool halloween, int level) {
+  return std::string(halloween ? bestTimePrefHalloween : bestTimePref) + std::to_string(level);
+}

@@ -46,6 +46,11 @@ class MyGameConstants {
   static constexpr std::string_view characterPrefsHalloween = "characterPrefsHalloween";
   static constexpr std::string_view IsfirsttimeReward = "IsfirsttimeReward";
   static constexpr std::string_view EnergyGetter = "EnergyGetter";
+  // A level's best time, float seconds from the start of play to completion: "BestTimePrefs" (normal
+  // campaign) or "BestTimePrefsHalloween" followed by the level number in decimal ("BestTimePrefs3"). Only a
+  // completed mission writes it, and only when it is faster; absent until the level's first completion.
+  static constexpr std::string_view bestTimePref = "BestTimePrefs";
+  static constexpr std::string_view bestTimePrefHalloween = "BestTimePrefsHalloween";
 
   // The campaign chosen last on a character screen; false at every app start, never stored.
   static inline bool HalloweenMode = false;
@@ -61,6 +66,8 @@ class MyGameConstants {
 
   // "Weapons" followed by the slot number.
   static std::string WeaponKey(int slot);
+  // The campaign's best-time key of a level.
+  static std::string BestTimeKey(bool halloween, int level);
 };
 
 // Keys the game uses by their literal text.

@@ -12,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/rect_motion.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/mission_build.h"
 #include "scenes/mission_ui.h"
 #include "scenes/ui_builders.h"
@@ -42,6 +43,13 @@ constexpr float kEntranceStartScale = 1.1f;
 // The complete dialog's stars come in with a short clip once the box has arrived.
 constexpr float kStarsClipSeconds = 0.45f;
 constexpr int kStars = 3;
+// The complete dialog's box and the rows the coin flight joins, from the top of the box.
+constexpr float kCompleteWidth = 720, kCompleteHeight = 680;
+constexpr float kBalanceRowY = 150;
+constexpr float kDoubleRewardY = 420, kDoubleRewardWidth = 400, kDoubleRewardHeight = 64;
+// The results block under the energy row: three rows of two label-and-value columns.
+constexpr float kResultsY = 262, kResultsRowHeight = 40;
+constexpr const char* kNewBestText = "NEW BEST";
 // The double reward's coins fly from the double-reward button into the balance's coin, one after another.
 constexpr int kFlyingCoins = 5;
 constexpr float kCoinFlightSeconds = 0.6f, kCoinFlightStagger = 0.12f;
@@ -49,8 +57,12 @@ constexpr float kCoinSize = 36;
 // The flight's start (the middle of the double-reward button) on the canvas, and its four curve points
 // relative to it, in the library's order: start, control next to the end, control next to the start, end
 // (the middle of the balance's coin).
-constexpr float kCoinStartX = 640, kCoinStartY = 412;
-constexpr float kCoinPath[4][2] = {{0, 0}, {170, -230}, {-150, -40}, {40, -160}};
+constexpr float kCompleteTop = (ui::kCanvasHeight - kCompleteHeight) / 2;
+constexpr float kCoinStartX = ui::kCanvasWidth / 2;
+constexpr float kCoinStartY = kCompleteTop + kDoubleRewardY + kDoubleRewardHeight / 2;
+constexpr float kCoinRise = kDoubleRewardY + kDoubleRewardHeight / 2 - (kBalanceRowY + 22);
+constexpr float kCoinPath[4][2] = {
+    {0, 0}, {170, -1.4375f * kCoinRise}, {-150, -0.25f * kCoinRise}, {40, -kCoinRise}};
 
 // A label on the left of a dialog row.
 void RowLabel(engine::GameObject& dialog, std::string name, const char* text, float y) {
@@ -108,7 +120,7 @@ engine::GameObject& EndScreen(MissionBuild& b, const char* name, const mission_u
 // The stars of the complete dialog: hidden each time the dialog opens, shown in a row when their clip ends.
 void BuildRewardStars(engine::GameObject& dialog, const mission_ui::Theme& theme) {
   auto& stars = scene_ui::MakeGroup(dialog, "rewardStars");
-  Layout(stars).Place(228, 384, 264, 64);
+  Layout(stars).Place(228, kDoubleRewardY + 84, 264, 64);
   std::vector<engine::Ref<engine::GameObject>> row;
   for (int i = 0; i < kStars; ++i) {
     auto& star = scene_ui::MakeImage(stars, "rewardStar[" + std::to_string(i) + "]", {"star", {64, 64}});
@@ -159,31 +171,64 @@ class CoinShower : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> coins_;
 };
 
-// The complete dialog: the coins earned and the balance, the energy, the double reward and the ways on.
+// One result: its label and the value the controller writes, in the left (column 0) or right column.
+ui::Text& ResultField(engine::GameObject& dialog, const char* name, const char* label, int column, int row,
+                      const mission_ui::Theme& theme) {
+  const float x = column == 0 ? 60.0f : 380.0f;
+  const float y = kResultsY + kResultsRowHeight * static_cast<float>(row);
+  auto& caption = scene_ui::MakeText(dialog, std::string(name) + "Label", label, 24, scene_ui::kMuted);
+  caption.align = ui::TextAlign::Left;
+  Layout(caption).Place(x, y, 150, 36);
+  auto& value = scene_ui::MakeText(dialog, name, "-", 26, theme.accent);
+  value.align = ui::TextAlign::Left;
+  Layout(value).Place(x + 150, y, 130, 36);
+  return value;
+}
+
+// The mission's results, and the level's best time with its new-best mark.
+void BuildResults(MissionBuild& b, engine::GameObject& dialog, const mission_ui::Theme& theme) {
+  G& c = b.controller;
+  c.resultKillsText = &ResultField(dialog, "resultKillsText", "Kills", 0, 0, theme);
+  c.resultTimeText = &ResultField(dialog, "resultTimeText", "Time", 1, 0, theme);
+  c.resultAccuracyText = &ResultField(dialog, "resultAccuracyText", "Accuracy", 0, 1, theme);
+  c.resultHeadshotsText = &ResultField(dialog, "resultHeadshotsText", "Headshots", 1, 1, theme);
+  c.bestTimeText = &ResultField(dialog, "bestTimeText", "Best time", 0, 2, theme);
+  auto& mark = scene_ui::MakeText(dialog, "newBestMark", kNewBestText, 26, theme.accent);
+  mark.align = ui::TextAlign::Left;
+  Layout(mark).Place(380, kResultsY + 2 * kResultsRowHeight, 280, 36);
+  mark.gameObject().SetActive(false);
+  c.newBestMark = &mark.gameObject();
+}
+
+// The complete dialog: the coins earned and the balance, the energy, the mission's results, the double
+// reward and the ways on.
 void BuildCompleteDialog(MissionBuild& b, const mission_ui::Theme& theme) {
-  auto& dialog = EndScreen(b, "level_complete", theme, 720, 560, b.controller.level_complete);
+  auto& dialog =
+      EndScreen(b, "level_complete", theme, kCompleteWidth, kCompleteHeight, b.controller.level_complete);
   Layout(scene_ui::MakeText(dialog, "completeTitle", kCompleteTitle, 40, theme.accent)).Place(0, 20, 720, 56);
   b.controller.XpNewText = &CoinRow(dialog, "earnedLabel", "Coins earned", "XpNewText", 96, theme);
-  b.controller.Xptext = &CoinRow(dialog, "balanceLabel", "Balance", "Xptext", 150, theme);
+  b.controller.Xptext = &CoinRow(dialog, "balanceLabel", "Balance", "Xptext", kBalanceRowY, theme);
   b.controller.LevelCompleteEnergyBar = &EnergyRow(dialog, "LevelCompleteEnergyBar", 206);
+  BuildResults(b, dialog, theme);
 
   // The highlight glows behind the double-reward button once a double reward has been paid.
   auto& glow = scene_ui::MakeImage(dialog, "DoubleRewardHighLighter", {"reward_glow", {420, 92}});
   glow.color = theme.accent;
-  Layout(glow).Place(150, 286, 420, 92);
+  Layout(glow).Place(150, kDoubleRewardY - 14, 420, 92);
   auto& animator = glow.gameObject().AddComponent<ui::Animator>();
   animator.SetEnabled(false);
   b.controller.DoubleRewardHighLighter = &animator;
   Layout(scene_ui::MakeButton(dialog, "DoubleCoinRewardedVideoShow", "Double Reward (video)",
                               Call(b.controller, &G::DoubleCoinRewardedVideoShow)))
-      .Place(160, 300, 400, 64);
+      .Place((kCompleteWidth - kDoubleRewardWidth) / 2, kDoubleRewardY, kDoubleRewardWidth,
+             kDoubleRewardHeight);
 
   BuildRewardStars(dialog, theme);
 
-  Layout(scene_ui::MakeButton(dialog, "home", "Home", Call(b.controller, &G::home))).Place(60, 460, 260, 64);
+  Layout(scene_ui::MakeButton(dialog, "home", "Home", Call(b.controller, &G::home))).Place(60, 580, 260, 64);
   Layout(scene_ui::MakeButton(dialog, "next_button_pressed", "Next",
                               Call(b.controller, &G::next_button_pressed)))
-      .Place(400, 460, 260, 64);
+      .Place(400, 580, 260, 64);
 }
 
 // The coins flying into the balance of the complete dialog after a double reward: a layer over the canvas

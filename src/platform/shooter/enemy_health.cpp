@@ -12,6 +12,7 @@ void EnemyHealth::ApplyDamage(const DamageInfo& damage) {
   // `!(amount > 0)` also turns away NaN.
   if (dead_ || !(damage.amount > 0.0f)) return;
   taken_ += damage.amount;
+  ++hits_taken_;
   last_damage_ = damage;
   // Settled before anyone is told, so a listener that deals more damage cannot kill the enemy twice.
   dead_ = taken_ >= maxHitPoints;

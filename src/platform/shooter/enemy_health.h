@@ -23,6 +23,8 @@ class EnemyHealth : public engine::Component, public Damageable {
   float hitPoints() const;
   // The last hit that counted (the killing one once dead: its headshot flag, its attacker).
   const DamageInfo& lastDamage() const { return last_damage_; }
+  // How many hits have counted so far: a shot compares it before and after to learn whether it did damage.
+  int hitsTaken() const { return hits_taken_; }
 
   // Listeners are called in the order they were added. Holders that may go before the enemy capture a Ref.
   void AddDeathListener(DeathListener listener) { death_listeners_.push_back(std::move(listener)); }
@@ -30,6 +32,7 @@ class EnemyHealth : public engine::Component, public Damageable {
 
  private:
   float taken_ = 0.0f;
+  int hits_taken_ = 0;
   bool dead_ = false;
   DamageInfo last_damage_;
   std::vector<DeathListener> death_listeners_;

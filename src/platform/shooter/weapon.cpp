@@ -11,6 +11,7 @@
 #include "platform/engine/random.h"
 #include "platform/physics/physics_world.h"
 #include "platform/shooter/damage.h"
+#include "platform/shooter/enemy_health.h"
 
 namespace shooter {
 
@@ -59,6 +60,9 @@ RayOutcome CastShotRay(const physics::PhysicsWorld& world, const glm::vec3& orig
 
   Damageable* damageable = FindInParents<Damageable>(hit->gameObject);
   const bool was_alive = damageable && !damageable->dead();
+  // Whether the ray hurt an enemy shows in the enemy's count of hits, whoever took the shot on its way.
+  const auto* enemy = dynamic_cast<const EnemyHealth*>(damageable);
+  const int enemy_hits_before = enemy ? enemy->hitsTaken() : 0;
   if (ShotReceiver* receiver = FindInParents<ShotReceiver>(hit->gameObject)) {
     receiver->OnShot(ShotHit{.object = hit->gameObject,
                              .point = hit->point,
@@ -80,6 +84,10 @@ RayOutcome CastShotRay(const physics::PhysicsWorld& world, const glm::vec3& orig
   }
   outcome.struck = RayOutcome::Struck::Target;
   outcome.kill = was_alive && damageable->dead();
+  if (enemy && enemy->hitsTaken() > enemy_hits_before) {
+    outcome.enemyHit = true;
+    outcome.headshot = enemy->lastDamage().headshot;
+  }
   return outcome;
 }
 

@@ -44,7 +44,9 @@ glm::vec3 SpreadDirection(const glm::vec3& forward, float degrees, engine::Rando
 struct RayOutcome {
   enum class Struck { Nothing, Target, World };
   Struck struck = Struck::Nothing;
-  bool kill = false;  // the struck Damageable was alive before the ray and dead after it
+  bool kill = false;      // the struck Damageable was alive before the ray and dead after it
+  bool enemyHit = false;  // the ray did damage to an enemy (EnemyHealth)
+  bool headshot = false;  // ... and that damage was a hit on the head
   glm::vec3 point{0.0f};
   glm::vec3 normal{0.0f};
   engine::GameObject* object = nullptr;

@@ -260,6 +260,8 @@ void WeaponManager::Fire(Weapon& weapon) {
       if (report.raysOnTarget == 0) report.point = ray.point;
       ++report.raysOnTarget;
       if (ray.kill) ++report.kills;
+      report.enemyHit = report.enemyHit || ray.enemyHit;
+      report.headshot = report.headshot || ray.headshot;
     } else if (ray.struck == RayOutcome::Struck::World) {
       if (!report.impact && report.raysOnTarget == 0) report.point = ray.point;
       report.impact = true;
@@ -272,6 +274,11 @@ void WeaponManager::Fire(Weapon& weapon) {
   report.kill = report.kills > 0;
 
   ++shots_;
+  if (!tuning.melee) {
+    ++marksmanship_.shots;
+    marksmanship_.hits += report.enemyHit ? 1 : 0;
+    marksmanship_.headshots += report.headshot ? 1 : 0;
+  }
   if (report.hit) {
     ++hits_;
     last_hit_time_ = now;

@@ -21,6 +21,16 @@ namespace shooter {
 
 class PlayerInput;
 
+// The player's marksmanship, as a mission's results show it. A shot is a pull of a firearm's trigger that
+// fires a round (a shotgun's blast of pellets is one shot); it is a hit when a ray of it did damage to an
+// enemy, and a headshot when one did damage to an enemy's head. The knife's swings and thrown grenades are
+// no shots (their kills count in kills()).
+struct Marksmanship {
+  int shots = 0;
+  int hits = 0;
+  int headshots = 0;
+};
+
 // One pull of the trigger, as the HUD (hit and kill markers) and the console report it.
 struct ShotReport {
   double time = -1.0;  // game time; -1 before the first shot
@@ -31,6 +41,8 @@ struct ShotReport {
   bool hit = false;       // raysOnTarget > 0
   bool kill = false;      // kills > 0
   bool impact = false;    // some ray struck the world
+  bool enemyHit = false;  // some ray did damage to an enemy
+  bool headshot = false;  // some ray did damage to an enemy's head
   glm::vec3 point{0.0f};  // where the first ray on target landed, else the first impact on the world
 };
 
@@ -110,6 +122,7 @@ class WeaponManager : public engine::Behaviour {
   int shotsFired() const { return shots_; }
   int hits() const { return hits_; }    // shots with a ray on target
   int kills() const { return kills_; }  // by shots and by this player's grenades
+  const Marksmanship& marksmanship() const { return marksmanship_; }
   // Game times; -infinity before the first.
   double lastHitTime() const { return last_hit_time_; }
   double lastKillTime() const { return last_kill_time_; }
@@ -153,6 +166,7 @@ class WeaponManager : public engine::Behaviour {
   int shots_ = 0;
   int hits_ = 0;
   int kills_ = 0;
+  Marksmanship marksmanship_;
   double last_hit_time_ = -std::numeric_limits<double>::infinity();
   double last_kill_time_ = -std::numeric_limits<double>::infinity();
   double last_impact_time_ = -std::numeric_limits<double>::infinity();
