@@ -6,12 +6,13 @@
 #include <limits>
 #include <optional>
 
+#include "frontend/coins_paid.h"
+#include "frontend/economy_sounds.h"
 #include "frontend/menus_script_handler.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/local_clock.h"
 #include "platform/store/profile_store.h"
 #include "profile/click_sound.h"
-#include "profile/coin_balance.h"
 #include "profile/my_game_constants.h"
 
 namespace {
@@ -70,6 +71,40 @@ std::int64_t DailyBonusHandler::StoredLastTime() const {
   return current;
 }
 
+void DailyBonusHandler::ReadStamp(int (&stamp)[6]) const {
+  for (int i = 0; i < 6; ++i) stamp[i] = engine().profile().GetInt(kStampKeys[i], 0);
+}
+
+double DailyBonusHandler::SecondsSinceStamp(const int (&stamp)[6]) const {
+  // A stamp that is no date (never initialised, or damaged) must not lock the bonus away for good: it
+  // counts as long past.
+  const std::optional<engine::DateTime> stored = StampDate(stamp);
+  return stored ? std::fabs(static_cast<double>(GetCurrentTime() - stored->ticks() / engine::kTicksPerSecond))
+                : std::numeric_limits<double>::infinity();
+}
+
+bool DailyBonusHandler::FirstCollection() const {
+  return engine().profile().GetString(P::FirstTimeReward, "No") == "No";
+}
+
+int DailyBonusHandler::CollectPays() const {
+  if (FirstCollection()) return FirstTimedailyBonusAmount;
+  int stamp[6];
+  ReadStamp(stamp);
+  return SecondsSinceStamp(stamp) > static_cast<double>(timeGap) ? RegulardailyBonusAmount : 0;
+}
+
+void DailyBonusHandler::ShowWhatCollectPays() {
+  if (!collectAmountText) return;
+  if (const int pays = CollectPays(); pays > 0) {
+    collectAmountText->text = CoinsPaidText(pays);
+    return;
+  }
+  const std::string next = "Next bonus: " + CoinsPaidText(RegulardailyBonusAmount);
+  const std::string wait = getFormattedTime(ClampToInt(RemainingTime));
+  collectAmountText->text = wait.empty() ? next : next + " in " + wait;
+}
+
 void DailyBonusHandler::SetButtonAnimation(bool on) {
   if (!dailybonusButtonAnimation) return;
   if (auto* animator = dailybonusButtonAnimation->GetComponent<ui::Animator>()) animator->SetEnabled(on);
@@ -121,6 +156,7 @@ engine::Routine DailyBonusHandler::CallRemainingTime() {
     // with collect live).
     SetCollectInteractable(false);
   }
+  ShowWhatCollectPays();
   temp = StartCoroutine(CallRemainingTime());
 }
 
@@ -130,21 +166,16 @@ void DailyBonusHandler::DailyBonus() {
   const std::int64_t nowSeconds = GetCurrentTime();
 
   int stamp[6];
+  ReadStamp(stamp);
   std::string joined;
   for (int i = 0; i < 6; ++i) {
-    stamp[i] = profile.GetInt(kStampKeys[i], 0);
     if (i) joined += '\t';
     joined += std::to_string(stamp[i]);
   }
   engine().log().Write(joined);
-  // A stamp that is no date (never initialised, or damaged) must not lock the bonus away for good: it
-  // counts as long past.
-  const std::optional<engine::DateTime> stored = StampDate(stamp);
-  const double gap =
-      stored ? std::fabs(static_cast<double>(nowSeconds - stored->ticks() / engine::kTicksPerSecond))
-             : std::numeric_limits<double>::infinity();
+  const double gap = SecondsSinceStamp(stamp);
 
-  const bool firstTime = profile.GetString(P::FirstTimeReward, "No") == "No";
+  const bool firstTime = FirstCollection();
   dailyBonusAmount = firstTime ? FirstTimedailyBonusAmount : RegulardailyBonusAmount;
   engine().log().Write("Timer out");
   if (gap > static_cast<double>(timeGap) || firstTime) {
@@ -152,13 +183,16 @@ void DailyBonusHandler::DailyBonus() {
     StoreStamp();
     profile.SetString(P::LastTime, std::to_string(nowSeconds));
     if (profile.GetInt(P::ShowRemainingTime, 0) == 0) profile.SetInt(P::ShowRemainingTime, 1);
-    AddCoins(dailyBonusAmount);
+    const int paid = PayCoins(dailyBonusAmount);
+    PlayRewardSound();
     DailyBonusAnimation();
+    if (Menus_Script_Handler::msh) Menus_Script_Handler::msh->ShowCoinsPaid(paid);
     if (temp) StopCoroutine(temp);
     lastTime = StoredLastTime() + timeGap;
     temp = StartCoroutine(CallRemainingTime());
   }
   profile.SetString(P::FirstTimeReward, "Yes");
+  ShowWhatCollectPays();
 }
 
 void DailyBonusHandler::DailyBonusAnimation() {

@@ -31,6 +31,9 @@ class DailyBonusHandler : public engine::Behaviour {
   int RegulardailyBonusAmount = 0;
   engine::RoutineHandle temp;
   std::int64_t timeGap = 0;
+  // On the bonus panel: what pressing collect pays now ("+200"), or, while the bonus is not due, what the
+  // next one will pay and when.
+  engine::Ref<ui::Text> collectAmountText;
 
   void Awake() override;
   void Start() override;
@@ -40,6 +43,13 @@ class DailyBonusHandler : public engine::Behaviour {
   void FirstTimeReward();
   engine::Routine CallRemainingTime();
 
+  // The coins pressing collect would add now: the first-time amount on the first press, the regular amount
+  // once the interval has passed, nothing in between.
+  int CollectPays() const;
+  // Writes what collect pays into collectAmountText (the panel calls it when it opens; the countdown
+  // every second).
+  void ShowWhatCollectPays();
+
   // Whole seconds since 0001-01-01 00:00 of the device's local clock.
   std::int64_t GetCurrentTime() const;
   // The countdown text: "1 H 2 M 5 Sec.", "60 M ", "1 DAYS " ... (empty for 0 or less).
@@ -47,6 +57,10 @@ class DailyBonusHandler : public engine::Behaviour {
 
  private:
   void StoreStamp();
+  // Seconds between now and the stored calendar stamp, either way; endless when the stamp is no date.
+  double SecondsSinceStamp(const int (&stamp)[6]) const;
+  void ReadStamp(int (&stamp)[6]) const;
+  bool FirstCollection() const;
   std::int64_t StoredLastTime() const;
   void SetButtonAnimation(bool on);
   void SetCollectInteractable(bool interactable);

@@ -3,19 +3,22 @@
 #include <cstdio>
 
 #include "ads/nimbo_ads_manager.h"
+#include "frontend/coins_paid.h"
 #include "frontend/daily_reward_ui.h"
 #include "frontend/daily_rewards.h"
+#include "frontend/economy_sounds.h"
 #include "frontend/menus_script_handler.h"
 #include "frontend/total_coinshandler.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/local_clock.h"
 #include "platform/store/profile_store.h"
+#include "platform/ui/screen_layout.h"
 #include "platform/ui/shown.h"
 #include "profile/click_sound.h"
-#include "profile/coin_balance.h"
 #include "profile/my_game_constants.h"
 
 using ui::SetShown;
+using ui::SetText;
 
 namespace {
 
@@ -173,7 +176,8 @@ void DailyRewardsInterface::CheckTimeDifference() {
 void DailyRewardsInterface::SnapToReward() {
   if (!scrollRect || !dailyRewards) return;
   for (const auto& tile : dailyRewardsUI)
-    if (tile && tile->day == dailyRewards->availableReward) scrollRect->SnapTo(tile->gameObject());
+    if (tile && tile->day == dailyRewards->availableReward)
+      ui::ScrollIntoView(*scrollRect, tile->gameObject());
 }
 
 void DailyRewardsInterface::OnInitialize(bool error, const std::string& errorMessage) {
@@ -194,32 +198,32 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
     textReward->text = reward.reward >= 1
                            ? "You got " + std::to_string(reward.reward) + " " + reward.unit + "!"
                            : "You got " + reward.unit + "!";
+  SetText(textPaid, "");
   switch (day) {
     case 1:
       PlayClickSound();
-      AddCoins(kDay1Coins);
-      AfterCoinPayout();
+      PayCoinDay(kDay1Coins);
       break;
     case 2:
       RewardedVideoComplete();
       break;
     case 3:
-      AddCoins(kDay3Coins);
-      AfterCoinPayout();
+      PayCoinDay(kDay3Coins);
       break;
     case 4:
       RewardedVideoShow();
       break;
     case 5:
-      AddCoins(kDay5Coins);
-      AfterCoinPayout();
+      PayCoinDay(kDay5Coins);
       break;
     default:
       break;
   }
 }
 
-void DailyRewardsInterface::AfterCoinPayout() {
+void DailyRewardsInterface::PayCoinDay(int coins) {
+  SetText(textPaid, CoinsPaidText(PayCoins(coins)));
+  PlayRewardSound();
   if (Menus_Script_Handler::msh) Menus_Script_Handler::msh->UpdateMMCoins();
   // The calendar's own coin label is up while the reward pops up: show the new balance there too.
   if (canvas)
@@ -237,6 +241,7 @@ void DailyRewardsInterface::RewardedVideoComplete() {
   for (std::string_view key : kCharacterKeys) {
     if (profile.GetInt(key, 0) == 0) {
       profile.SetInt(key, 1);
+      PlayRewardSound();
       return;
     }
   }

@@ -35,6 +35,8 @@ class DailyRewardsInterface : public engine::Behaviour {
   ButtonRef buttonAdvanceDay, buttonAdvanceHour, buttonReset, buttonReloadScene;
   ObjectRef panelReward;
   engine::Ref<ui::Text> textReward;
+  // Under textReward: "+600", what a coin day added to the balance (empty on the other days).
+  engine::Ref<ui::Text> textPaid;
   engine::Ref<ui::Image> imageReward;
   ButtonRef buttonCloseReward;
   ButtonRef buttonClaim;
@@ -69,7 +71,8 @@ class DailyRewardsInterface : public engine::Behaviour {
 
  private:
   void BindButtons();
-  void AfterCoinPayout();
+  // Pays a coin day and tells how much it added.
+  void PayCoinDay(int coins);
   int claimSubscription_ = 0;
   int initializeSubscription_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/economy_sounds.h"
 #include "frontend/menus_script_handler.h"
 #include "loadout/robot_selection_handler.h"
 #include "platform/engine/engine.h"
@@ -17,7 +18,7 @@ using ui::SetShown;
 
 namespace {
 
-constexpr int kMaxEnergyBars = 6;
+constexpr int kMaxEnergyBars = Menus_Script_Handler::kMaxEnergyBars;
 constexpr int kVideoEnergyBars = 2;
 constexpr double kPopupDelaySeconds = 0.2;
 constexpr double kPopupSeconds = 2.2;
@@ -54,6 +55,7 @@ void BuyPack(Menus_Script_Handler& menu, const EnergyPack& pack) {
   }
   profile.SetInt(MyGameConstants::EnergyBars, bars + pack.bars);
   AddCoins(-pack.price);
+  PlayPurchaseSound();
   menu.StartCoroutine(menu.EnergyFilledPopUp());
   menu.CheckEnergy();
   menu.UpdateMMCoins();
@@ -61,6 +63,10 @@ void BuyPack(Menus_Script_Handler& menu, const EnergyPack& pack) {
 }
 
 }  // namespace
+
+std::string Menus_Script_Handler::EnergyBarsLine(int bars) {
+  return "Energy: " + std::to_string(bars) + " / " + std::to_string(kMaxEnergyBars);
+}
 
 void Menus_Script_Handler::CheckEnergy() {
   auto& profile = engine().profile();
@@ -74,6 +80,7 @@ void Menus_Script_Handler::CheckEnergy() {
     profile.SetInt(MyGameConstants::EnergyBars, kMaxEnergyBars);
     if (EnergyFiller) EnergyFiller->fillAmount = 1;
   }
+  if (EnergyBarsText) EnergyBarsText->text = EnergyBarsLine(static_cast<int>(ImageFillerAmount));
   engine().log().Write("ImageFillerAmount =" + FloatText(ImageFillerAmount));
 }
 
@@ -98,6 +105,7 @@ void Menus_Script_Handler::VideotoGet2EnergyBars() {
     return;
   }
   profile.SetInt(MyGameConstants::EnergyBars, bars + kVideoEnergyBars);
+  PlayRewardSound();
   StartCoroutine(EnergyFilledPopUp());
   CheckEnergy();
 }

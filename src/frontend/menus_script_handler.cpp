@@ -4,6 +4,8 @@
 
 #include "ads/fb_analytics.h"
 #include "ads/nimbo_ads_manager.h"
+#include "frontend/controls_panel.h"
+#include "frontend/economy_sounds.h"
 #include "platform/engine/engine.h"
 #include "platform/store/profile_store.h"
 #include "platform/ui/shown.h"
@@ -31,6 +33,7 @@ void ReportFirstOpen(store::ProfileStore& profile) {
 }  // namespace
 
 engine::Ref<Menus_Script_Handler> Menus_Script_Handler::msh;
+bool Menus_Script_Handler::inDesktopWindow = false;
 std::vector<int> Menus_Script_Handler::rewardTable_;
 
 int Menus_Script_Handler::LevelReward(int level) {
@@ -83,6 +86,8 @@ void Menus_Script_Handler::Start() {
 void Menus_Script_Handler::LateUpdate() {
   // The device back key asks for an interstitial; the menu never quits the app by itself.
   if (!engine().input().GetKeyDown(engine::Key::Escape)) return;
+  // The controls panel keeps the key: there it cancels a binding that waits for its key.
+  if (engine().FindObjectOfType<ControlsPanel>()) return;
   if (CloseLevelSelectionOnBackKey()) return;
   engine().log().Write("Interstitial Call Sent Now Show Ad = AppExit Interstitial");
   NimboAdsManager::ShowInterstitialAd();
@@ -113,22 +118,27 @@ void Menus_Script_Handler::UpdateCoinsText() {
   ShowCoinBalance(CoinBalance());
 }
 
-engine::Routine Menus_Script_Handler::coinAnimRoutine() {
-  ObjectRef shown;
+Menus_Script_Handler::ObjectRef Menus_Script_Handler::CoinAnimation() const {
   switch (animIndex) {
     case 0:
-      shown = coinsAnimHourly;
-      break;
+      return coinsAnimHourly;
     case 1:
-      LogAnalyticsEvent("RewardeVideoMainMenu");
-      shown = coinsAnimRewardMenu;
-      break;
+      return coinsAnimRewardMenu;
     case 2:
-      shown = coinsAnimRewardStore;
-      break;
+      return coinsAnimRewardStore;
     default:
-      co_return;
+      return {};
   }
+}
+
+void Menus_Script_Handler::ShowCoinsPaid(int coins) {
+  coinsPaid_.Paid(CoinAnimation(), coins, engine().time().time, kCoinAnimationSeconds);
+}
+
+engine::Routine Menus_Script_Handler::coinAnimRoutine() {
+  if (animIndex < 0 || animIndex > 2) co_return;
+  if (animIndex == 1) LogAnalyticsEvent("RewardeVideoMainMenu");
+  const ObjectRef shown = CoinAnimation();
   SetShown(shown, true);
   co_await engine::WaitForSeconds(kCoinAnimationSeconds);
   SetShown(shown, false);
@@ -157,9 +167,11 @@ void Menus_Script_Handler::RewardedVideoComplete() {
   auto& profile = engine().profile();
   // A coins video that was started and not yet paid wins over the level and energy rewards.
   if (profile.GetInt(ProfileLiterals::GET_COINS, 0) == 1) {
-    AddCoins(kCoinsPerVideo);
+    const int paid = PayCoins(kCoinsPerVideo);
     profile.DeleteKey(ProfileLiterals::GET_COINS);
     UpdateCoinsText();
+    ShowCoinsPaid(paid);
+    PlayRewardSound();
     return;
   }
   if (isunlockLevel) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/coins_paid.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
@@ -49,6 +50,8 @@ class Menus_Script_Handler : public engine::Behaviour {
   Ref<ui::Image> EnergyFiller;
   float ImageFillerAmount = 0;
   ObjectRef EnergyFillerDialogue, GetsomeCoins, EnergyFull, EnergyFilledPopup;
+  // The bars the player holds, as "Energy: 3 / 6", in the refill dialog.
+  Ref<ui::Text> EnergyBarsText;
   Ref<ui::Text> TotalCoinsText;
   Ref<ui::Text> TotalCoinsStore;
   int TotalCoins = 0;
@@ -56,6 +59,9 @@ class Menus_Script_Handler : public engine::Behaviour {
   ObjectRef ModeUnlockText, LockImageMode;
   // The current main-menu controller; tests false once its scene is gone.
   static Ref<Menus_Script_Handler> msh;
+  // Whether the game runs in a desktop window, set by the runtime before the menu loads: the main panel
+  // then offers a Quit button (a phone app is left with the home key, and the headless console with quit).
+  static bool inDesktopWindow;
   ObjectRef coinsAnimHourly;
   ObjectRef coinsAnimRewardMenu;
   ObjectRef coinsAnimRewardStore;
@@ -67,6 +73,11 @@ class Menus_Script_Handler : public engine::Behaviour {
 
   // Energy bars a mission needs to be launched or restarted: a failed mission costs two.
   static constexpr int kLaunchEnergyBars = 2;
+  // The most energy bars the player can hold.
+  static constexpr int kMaxEnergyBars = 6;
+
+  // "Energy: 3 / 6".
+  static std::string EnergyBarsLine(int bars);
 
   // Coins for completing `level` as the last main-menu controller set them, still readable after the menu
   // scene has been replaced by a mission (0 for a level without a reward).
@@ -84,6 +95,9 @@ class Menus_Script_Handler : public engine::Behaviour {
   void RewardedVideoCoins(int index);
   void showRewardedAd(bool UnlockLevel);
   void RewardedVideoComplete();
+  // The coin animation coinAnimRoutine shows (by animIndex) says "+N": what a payout has just added to the
+  // balance, together with any payout it is still showing.
+  void ShowCoinsPaid(int coins);
 
   // --- dialogs, links and settings
   void aboutUsDialoug(bool temp);
@@ -131,6 +145,9 @@ class Menus_Script_Handler : public engine::Behaviour {
   void OpenLink(const std::string& url);
   void ShowCoinBalance(int coins);
   void Launch(int levelNumber, bool halloween);
+  // The coin animation for animIndex, or none.
+  ObjectRef CoinAnimation() const;
 
   static std::vector<int> rewardTable_;
+  CoinsPaidLine coinsPaid_;
 };

@@ -7,6 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "ads/nimbo_ads_manager.h"
+#include "frontend/coins_paid.h"
+#include "frontend/economy_sounds.h"
 #include "frontend/menus_script_handler.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
@@ -189,6 +191,7 @@ void CharacterScreen::YesClicked() {
   if (currentRobot >= 1 && currentRobot <= static_cast<int>(traits_.ownershipKeys.size()))
     engine().profile().SetInt(traits_.ownershipKeys[static_cast<std::size_t>(currentRobot - 1)], 1);
   AddCoins(-*price);
+  PlayPurchaseSound();
   SetTotalCoins();
   SwitchButtons(currentRobot);
   SetShown(purchaseSuccessfulDialogue, true);
@@ -213,6 +216,7 @@ void CharacterScreen::StartWalkthrough() {
   SetShown(FreeOfCost, true);
   SetText(PurchaseText, "Character Unlocked!");
   SetButtonInteractAbles(false);
+  SetShown(BackLockedHint, true);
   SetShown(selectedImage, false);
   SetShown(selectButton, false);
   SetShown(buyButton, true);
@@ -226,6 +230,7 @@ void CharacterScreen::EndWalkthrough() {
   SetShown(FreeOfCost, false);
   SetText(PurchaseText, "Character Purchased!");
   SetButtonInteractAbles(true);
+  SetShown(BackLockedHint, false);
   isShowingTutorial = false;
   walkthrough_ = Walkthrough::Off;
   StopPulse(okButton);
@@ -280,8 +285,9 @@ void CharacterScreen::watchVideoToGetCoins() {
 }
 
 void CharacterScreen::RewardedVideoComplete() {
-  OnVideoCoins();
   engine().log().Write("Adding Coins");
-  AddCoins(kCoinsPerVideo);
+  const int paid = PayCoins(kCoinsPerVideo);
+  PlayRewardSound();
+  OnVideoCoins(paid);
   SetTotalCoins();
 }

@@ -68,6 +68,10 @@ class CharacterScreen : public engine::Behaviour {
   engine::Ref<ui::Text> PurchaseText;
   ObjectRef FreeOfCost;
   int charnumber = 0;
+  // Shown beside the Back button while the walkthrough has it disabled, saying why (kBackLockedReason).
+  ObjectRef BackLockedHint;
+
+  static constexpr const char* kBackLockedReason = "Pick your first soldier";
 
   void Awake() override;
   void OnEnable() override;
@@ -105,8 +109,8 @@ class CharacterScreen : public engine::Behaviour {
   void ShowCharacter(int index);
   // The normal screen's direct character buttons mark the shown character.
   virtual void HighlightCharacterButton(int /*index*/) {}
-  // The normal screen's coin animation when a video has paid.
-  virtual void OnVideoCoins() {}
+  // The normal screen's coin animation when a video has paid `paid` coins.
+  virtual void OnVideoCoins(int /*paid*/) {}
 
  private:
   void StartWalkthrough();

@@ -38,6 +38,7 @@ void RobotSelectionHandler::Awake() {
 void RobotSelectionHandler::OnEnable() {
   // A coin animation's hiding routine stops when the screen is hidden; it must not greet the next showing.
   SetShown(coinsAnim, false);
+  coinsPaid_.Reset();
   CharacterScreen::OnEnable();
 }
 
@@ -55,8 +56,10 @@ void RobotSelectionHandler::HighlightCharacterButton(int index) {
   }
 }
 
-void RobotSelectionHandler::OnVideoCoins() {
-  if (gameObject().activeInHierarchy()) StartCoroutine(coinAnimRoutine());
+void RobotSelectionHandler::OnVideoCoins(int paid) {
+  if (!gameObject().activeInHierarchy()) return;
+  StartCoroutine(coinAnimRoutine());
+  coinsPaid_.Paid(coinsAnim, paid, engine().time().time, kCoinAnimationSeconds);
 }
 
 engine::Routine RobotSelectionHandler::coinAnimRoutine() {

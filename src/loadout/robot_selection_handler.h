@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frontend/coins_paid.h"
 #include "loadout/character_screen.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -28,5 +29,8 @@ class RobotSelectionHandler : public CharacterScreen {
 
  protected:
   void HighlightCharacterButton(int index) override;
-  void OnVideoCoins() override;
+  void OnVideoCoins(int paid) override;
+
+ private:
+  CoinsPaidLine coinsPaid_;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/nimbo_ads_manager.h"
+#include "frontend/economy_sounds.h"
 #include "platform/engine/engine.h"
 #include "platform/store/profile_store.h"
 #include "profile/click_sound.h"
@@ -47,6 +48,7 @@ void StoreHandlerScript::DoubleHealth() {
   if (cash > priceOfHealth) {
     engine().profile().SetInt(MyGameConstants::healthFactor, 2);
     MyGameConstants::SetCash(cash - priceOfHealth);
+    PlayPurchaseSound();
     message = kBoughtHealth + std::to_string(priceOfHealth);
     if (DoubleHealthBtn) DoubleHealthBtn->SetActive(false);
   } else {
@@ -64,6 +66,7 @@ void StoreHandlerScript::Buy3Gernades() {
   if (cash > priceOfGernades) {
     AddGrenades(kGrenadesPerPurchase);
     MyGameConstants::SetCash(cash - priceOfGernades);
+    PlayPurchaseSound();
     message = kBoughtGrenades + std::to_string(priceOfGernades);
   } else {
     message = kNotEnoughCash + std::to_string(priceOfGernades);
@@ -111,11 +114,13 @@ void StoreHandlerScript::WatchVideoClickedForGernades() {
 
 void StoreHandlerScript::Add200Cash() {
   MyGameConstants::AddCash(kVideoCash);
+  PlayRewardSound();
   ShowCash();
 }
 
 void StoreHandlerScript::Add1Gernades() {
   AddGrenades(1);
+  PlayRewardSound();
   ShowGrenades();
 }
 

@@ -107,6 +107,11 @@ void BuildControls(C& screen, engine::GameObject& panel) {
   auto& back = scene_ui::MakeButton(panel, "backButton", "Back", Call(screen, &C::BackClicked));
   Layout(back).Place(40, 28, 160, 56);
   screen.backButton = &back.gameObject();
+  auto& why = scene_ui::MakeText(panel, "BackLockedHint", C::kBackLockedReason, 24, scene_ui::kGold);
+  why.align = ui::TextAlign::Left;
+  Layout(why).Place(40, 88, 360, 34);
+  why.gameObject().SetActive(false);
+  screen.BackLockedHint = &why.gameObject();
 
   screen.totalCoinsText = &scene_ui::MakeCoinCounter(panel, "totalCoinsText");
 
@@ -116,9 +121,14 @@ void BuildControls(C& screen, engine::GameObject& panel) {
   screen.watchVideoButton = &video.gameObject();
 }
 
+// The buying dialogs lie over the character, its badges, arrows, stats, price and Buy button, covering them
+// whole: from the left arrow's right (which stays) to the right of the free badge, from over the selected
+// badge to under the Buy button.
+constexpr ui::Rect kDialogRect{345, 112, 860, 448};
+
 engine::GameObject& MakeDialog(engine::GameObject& panel, const char* name) {
   auto& dialog = scene_ui::MakeDialog(panel, name).gameObject();
-  Layout(dialog).Centre(0.5f, 0.5f, 560, 260);
+  Layout(dialog).Place(kDialogRect.x, kDialogRect.y, kDialogRect.w, kDialogRect.h);
   dialog.SetActive(false);
   return dialog;
 }
@@ -128,33 +138,33 @@ void BuildDialogs(C& screen, engine::GameObject& panel) {
   auto& confirm = MakeDialog(panel, "confirmationDialogue");
   screen.confirmationDialogue = &confirm;
   auto& question = scene_ui::MakeText(confirm, "ConfirmationText", character_content::kBuyQuestion, 30);
-  Layout(question).Place(20, 30, 520, 80);
+  Layout(question).Place(60, 110, kDialogRect.w - 120, 100);
   screen.ConfirmationText = &question;
   auto& yes = scene_ui::MakeButton(confirm, "yesButton", "Yes", Call(screen, &C::YesClicked));
-  Layout(yes).Place(60, 160, 200, 64);
+  Layout(yes).Place(190, 290, 200, 64);
   AddPulse(yes);
   screen.yesButton = &yes.gameObject();
   auto& no = scene_ui::MakeButton(confirm, "noButton", "No", Call(screen, &C::NoClicked));
-  Layout(no).Place(300, 160, 200, 64);
+  Layout(no).Place(470, 290, 200, 64);
   screen.noButton = &no.gameObject();
 
   auto& success = MakeDialog(panel, "purchaseSuccessfulDialogue");
   screen.purchaseSuccessfulDialogue = &success;
   auto& headline =
       scene_ui::MakeText(success, "PurchaseText", character_content::kPurchasedHeadline, 34, scene_ui::kGold);
-  Layout(headline).Place(20, 40, 520, 70);
+  Layout(headline).Place(60, 120, kDialogRect.w - 120, 90);
   screen.PurchaseText = &headline;
   auto& ok = scene_ui::MakeButton(success, "okButton", "OK", Call(screen, &C::OkButtonClicked, false));
-  Layout(ok).Place(180, 160, 200, 64);
+  Layout(ok).Place((kDialogRect.w - 200) / 2, 290, 200, 64);
   AddPulse(ok);
   screen.okButton = &ok.gameObject();
 
   auto& short_ = MakeDialog(panel, "notEnoughCoinsDialogue");
   screen.notEnoughCoinsDialogue = &short_;
   Layout(scene_ui::MakeText(short_, "notEnoughCoinsText", character_content::kNotEnoughCoinsText, 26))
-      .Place(20, 30, 520, 100);
+      .Place(60, 110, kDialogRect.w - 120, 120);
   Layout(scene_ui::MakeButton(short_, "OkButtonClicked(true)", "OK", Call(screen, &C::OkButtonClicked, true)))
-      .Place(180, 160, 200, 64);
+      .Place((kDialogRect.w - 200) / 2, 290, 200, 64);
 }
 
 // A screen's panel with its component. The component hides the panel when it wakes; it is built shown so
@@ -188,6 +198,7 @@ void BuildCharacterButtons(RobotSelectionHandler& screen, const Characters& char
 void BuildCoinAnimation(RobotSelectionHandler& screen) {
   auto& burst = scene_ui::MakeImage(screen.gameObject(), "coinsAnim", {"coins_burst", {160, 120}});
   Layout(burst).Place(1070, 80, 160, 120);
+  scene_ui::MakeAmountBox(burst.gameObject());
   Layout(scene_ui::MakeText(burst.gameObject(), "amount", "+400", 28, scene_ui::kGold)).Place(0, 84, 160, 36);
   burst.gameObject().SetActive(false);
   screen.coinsAnim = &burst.gameObject();
@@ -207,6 +218,6 @@ void BuildCharacterScreens(MainMenuBuild& b) {
 
   auto& halloween = MakeScreen<CharacterHalloweenSel>(
       b, {"CharacterHalloweenSel", character_content::kHalloweenTitle,
-          character_content::kHalloweenCharacters, ui::Color{0.16f, 0.08f, 0.12f, 0.95f}});
+          character_content::kHalloweenCharacters, scene_ui::kHalloweenPanel});
   BuildDialogs(halloween, halloween.gameObject());
 }

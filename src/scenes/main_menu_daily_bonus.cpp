@@ -1,7 +1,6 @@
 #include <string>
 
 #include "frontend/daily_bonus_handler.h"
-#include "frontend/total_coinshandler.h"
 #include "platform/ui/shown.h"
 #include "profile/click_sound.h"
 #include "scenes/main_menu_build.h"
@@ -14,14 +13,13 @@ using ui::SetShown;
 
 namespace {
 
-// A coin label that shows the balance each time its panel opens.
-void BuildCoinLabel(engine::GameObject& parent, float x, float y) {
+// What collecting pays, beside a coin: "+200", or the next bonus while this one is not due.
+void BuildPayLabel(DailyBonusHandler& bonus, engine::GameObject& parent, float x, float y) {
   Layout(scene_ui::MakeImage(parent, "coinIcon", {"coin", {36, 36}})).Place(x, y + 2, 36, 36);
-  auto& text = scene_ui::MakeText(parent, "totalCoinsText", "0", 28, scene_ui::kGold);
+  auto& text = scene_ui::MakeText(parent, "collectAmountText", "", 26, scene_ui::kGold);
   text.align = ui::TextAlign::Left;
-  Layout(text).Place(x + 44, y, 160, 40);
-  auto& label = text.gameObject().AddComponent<TotalCoinshandler>();
-  label.totalCoinsText = &text;
+  Layout(text).Place(x + 44, y, 600, 40);
+  bonus.collectAmountText = &text;
 }
 
 }  // namespace
@@ -38,33 +36,35 @@ void BuildDailyBonus(MainMenuBuild& b) {
   bonus.RegulardailyBonusAmount = kRegularBonusCoins;
 
   auto& panel = scene_ui::MakeDialog(holder, "dailyBonusAnimation").gameObject();
-  Layout(panel).Centre(0.5f, 0.5f, 600, 400);
+  scene_ui::PlaceMenuDialog(panel, 300);
   panel.SetActive(false);
   bonus.dailyBonusAnimation = &panel;
-  Layout(scene_ui::MakeText(panel, "bonusTitle", "Bonus", 40, scene_ui::kGold)).Place(0, 20, 600, 56);
+  scene_ui::MakeDialogTitle(panel, "bonusTitle", "Bonus");
   const std::string text = "Free coins every " + std::to_string(kBonusIntervalSeconds / 3600) +
                            " hours!\nYour first bonus pays " + std::to_string(kFirstBonusCoins) + " coins.";
-  Layout(scene_ui::MakeText(panel, "bonusText", text, 26)).Place(30, 90, 540, 110);
-  BuildCoinLabel(panel, 200, 210);
+  Layout(scene_ui::MakeText(panel, "bonusText", text, 26)).Place(40, 76, 720, 76);
+  BuildPayLabel(bonus, panel, 100, 160);
   auto& collect =
       scene_ui::MakeButton(panel, "collect", "Collect", Call(bonus, &DailyBonusHandler::DailyBonus));
-  Layout(collect).Place(60, 300, 220, 64);
+  Layout(collect).Place(160, 220, 220, 64);
   bonus.collect = &collect.gameObject();
   engine::Ref<engine::GameObject> shownPanel = &panel;
-  auto show = [shownPanel](bool shown) {
-    return [shownPanel, shown] {
+  engine::Ref<DailyBonusHandler> handler = &bonus;
+  auto show = [shownPanel, handler](bool shown) {
+    return [shownPanel, handler, shown] {
       PlayClickSound();
+      if (shown && handler) handler->ShowWhatCollectPays();
       SetShown(shownPanel, shown);
     };
   };
-  Layout(scene_ui::MakeButton(panel, "closeDailyBonus", "Close", show(false))).Place(320, 300, 220, 64);
+  Layout(scene_ui::MakeButton(panel, "closeDailyBonus", "Close", show(false))).Place(420, 220, 220, 64);
 
   if (!b.mainPanel) return;
   auto& button = scene_ui::MakeButton(*b.mainPanel, "dailybonusButtonAnimation", "Bonus", show(true));
   Layout(button).Place(20, 290, 200, 64);
   button.gameObject().AddComponent<ui::Animator>().SetEnabled(false);
   bonus.dailybonusButtonAnimation = &button.gameObject();
-  auto& countdown = scene_ui::MakeText(*b.mainPanel, "dailyBonusText", "", 22, scene_ui::kMuted);
-  Layout(countdown).Place(20, 356, 200, 30);
+  auto& countdown = scene_ui::MakeText(*b.mainPanel, "dailyBonusText", "", 24, scene_ui::kMuted);
+  Layout(countdown).Place(20, 356, 200, 36);
   bonus.dailyBonusText = &countdown;
 }

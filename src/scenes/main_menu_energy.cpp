@@ -17,6 +17,10 @@ namespace {
 
 using ObjectRef = engine::Ref<engine::GameObject>;
 
+constexpr float kDialogHeight = 362;
+// The packs and the video, two by two, on the dialog: the notices cover this block whole.
+constexpr ui::Rect kPackBlock{40, 136, 720, 150};
+
 // A click that shows or hides `object`.
 std::function<void()> Show(ObjectRef object, bool shown) {
   return [object, shown] {
@@ -37,41 +41,53 @@ void BuildEnergyBar(MainMenuBuild& b, const ObjectRef& dialog) {
   auto& open =
       scene_ui::MakeButton(bar.gameObject(), "openEnergy", "+",
                            scene_ui::Then(Show(dialog, true), [] { NimboAdsManager::ShowRectBanner(); }));
-  Layout(open).Place(270, 6, 50, 44);
+  Layout(open).Place(270, 4, 52, 48);
 }
 
 // The refill dialog: the three coin packs and the video.
 void BuildRefillDialog(MainMenuBuild& b, engine::GameObject& dialog) {
-  Layout(scene_ui::MakeText(dialog, "energyTitle", play_content::kEnergyTitle, 40, scene_ui::kGold))
-      .Place(0, 20, 640, 56);
-  Layout(scene_ui::MakeText(dialog, "energyText", play_content::kEnergyText, 22, scene_ui::kMuted))
-      .Place(30, 80, 580, 40);
+  scene_ui::MakeDialogTitle(dialog, "energyTitle", play_content::kEnergyTitle);
+  Layout(scene_ui::MakeText(dialog, "energyText", play_content::kEnergyText, 24, scene_ui::kMuted))
+      .Place(40, 72, 720, 56);
+  // Two by two, clear of the dialog's left edge, where the banner shown with the dialog may lie over it;
+  // the right column is wider for the video's longer label.
+  const auto place = [](ui::Button& button, int i) {
+    const bool right = i % 2 == 1;
+    Layout(button).Place(kPackBlock.x + (right ? 356 : 24), kPackBlock.y + 4 + static_cast<float>(i / 2) * 76,
+                         right ? 360 : 320, 60);
+  };
   void (M::*const packs[])() = {&M::Get2EnergyBars, &M::Get4EnergyBars, &M::Get6EnergyBars};
-  float y = 140;
   for (std::size_t i = 0; i < std::size(packs); ++i) {
     const auto& pack = play_content::kEnergyPacks[i];
-    Layout(scene_ui::MakeButton(dialog, pack.name, pack.label, Call(b.menu, packs[i])))
-        .Place(120, y, 400, 60);
-    y += 76;
+    place(scene_ui::MakeButton(dialog, pack.name, pack.label, Call(b.menu, packs[i])), static_cast<int>(i));
   }
   auto& video = scene_ui::MakeButton(dialog, "showRewardedAd(false)", play_content::kEnergyVideoLabel,
                                      Call(b.menu, &M::showRewardedAd, false));
-  Layout(video).Place(120, y, 400, 60);
+  place(video, 3);
 
   auto& close = scene_ui::MakeButton(dialog, "closeEnergy", "Close",
                                      scene_ui::Then(Show(&dialog, false), Call(b.menu, &M::HideBigBanner)));
-  Layout(close).Place(220, 460, 200, 52);
+  Layout(close).Place(300, 292, 200, 56);
+  // Beside Close: the bars the player holds now.
+  auto& bars = scene_ui::MakeText(dialog, "EnergyBarsText", "", 24, scene_ui::kGold);
+  bars.align = ui::TextAlign::Left;
+  Layout(bars).Place(kPackBlock.x + 24, 302, 236, 36);
+  b.menu.EnergyBarsText = &bars;
 }
 
-// A notice over the dialog; with `closable` it has its own OK, otherwise the menu hides it.
+// A notice over the dialog's packs, covering them whole; with `closable` it has its own OK, otherwise the
+// menu hides it.
 engine::GameObject& BuildNotice(MainMenuBuild& b, const char* name, const char* text, bool closable) {
   auto& notice = scene_ui::MakeDialog(b.canvas, name).gameObject();
-  Layout(notice).Centre(0.5f, 0.5f, 520, closable ? 220 : 120);
+  const ui::Rect& area = scene_ui::kMenuDialogArea;
+  Layout(notice).Place(area.x + kPackBlock.x, area.y + (area.h - kDialogHeight) / 2 + kPackBlock.y,
+                       kPackBlock.w, kPackBlock.h);
   notice.SetActive(false);
-  Layout(scene_ui::MakeText(notice, std::string(name) + "Text", text, 28)).Place(20, 24, 480, 70);
+  Layout(scene_ui::MakeText(notice, std::string(name) + "Text", text, 28))
+      .Place(20, closable ? 14 : 45, kPackBlock.w - 40, 60);
   if (closable)
     Layout(scene_ui::MakeButton(notice, std::string("close") + name, "OK", Show(&notice, false)))
-        .Place(160, 140, 200, 56);
+        .Place((kPackBlock.w - 200) / 2, 84, 200, 56);
   return notice;
 }
 
@@ -80,7 +96,7 @@ engine::GameObject& BuildNotice(MainMenuBuild& b, const char* name, const char* 
 // The energy bar, its refill dialog and the dialog's three notices.
 void BuildEnergy(MainMenuBuild& b) {
   auto& dialog = scene_ui::MakeDialog(b.canvas, "EnergyFillerDialogue").gameObject();
-  Layout(dialog).Centre(0.5f, 0.5f, 640, 540);
+  scene_ui::PlaceMenuDialog(dialog, kDialogHeight);
   dialog.SetActive(false);
   b.menu.EnergyFillerDialogue = &dialog;
   BuildRefillDialog(b, dialog);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "scenes/sound_content.h"
+
 namespace app::desktop {
 namespace {
 
@@ -35,6 +37,8 @@ SdlAudioOutput::SdlAudioOutput() {
     mixer_.reset();
     return;
   }
+  // The music is written out while the splash shows, not when the menu or a mission starts it.
+  mixer_->Prepare({sound_content::kMenuMusic.name, sound_content::kGameplayMusic.name});
   SDL_PauseAudioDevice(device_, 0);
 }
 

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <numbers>
 #include <string>
+#include <utility>
+
+#include "app/desktop/music_score.h"
+#include "app/desktop/synth_voices.h"
 
 namespace app::desktop {
 namespace {
@@ -59,7 +63,7 @@ std::vector<float> Gunshot(std::string_view name, int rate) {
     AddNoise(out, rate, 0, 0.25, 0.25, 12, 0.9, 7);
     return out;
   }
-  AddNoise(out, rate, 0, 0.35, 0.6, 18, 0.35, 11);
+  AddNoise(out, rate, 0, 0.35, 0.5, 18, 0.35, 11);
   AddTone(out, rate, 0, 0.2, 70, 0.35, 20);
   return out;
 }
@@ -90,45 +94,109 @@ std::vector<float> Click(int rate) {
   return out;
 }
 
-std::vector<float> Jingle(int rate, const std::vector<int>& notes, double step, double last) {
-  const double total = step * static_cast<double>(notes.size() - 1) + last;
-  std::vector<float> out(static_cast<std::size_t>(total * rate));
-  for (std::size_t n = 0; n < notes.size(); ++n) {
-    const bool final = n + 1 == notes.size();
-    AddTone(out, rate, step * static_cast<double>(n), final ? last : step * 1.6, NoteHz(notes[n]), 0.30,
-            final ? 3.0 : 8.0, true);
-  }
+// Scales a jingle to a common peak, so none is louder than another and none comes near clipping.
+std::vector<float> Normalized(std::vector<float> out, float peak) {
+  float loudest = 0;
+  for (float v : out) loudest = std::max(loudest, std::fabs(v));
+  if (loudest > 0)
+    for (float& v : out) v *= peak / loudest;
   return out;
 }
 
-std::vector<float> Chanchan(int rate) {
-  std::vector<float> out(static_cast<std::size_t>(0.55 * rate));
-  for (double start : {0.0, 0.12}) {
-    const double length = start == 0.0 ? 0.12 : 0.43;
-    AddTone(out, rate, start, length, 1318.5, 0.22, 14);
-    AddTone(out, rate, start, length, 1975.5, 0.16, 18);
-    AddTone(out, rate, start, length, 3951.0, 0.06, 30);
-  }
-  return out;
+constexpr float kJinglePeak = 0.6f;
+
+// A till: the drawer's dull knock, then one high ring.
+std::vector<float> Purchase(int rate) {
+  std::vector<float> out(static_cast<std::size_t>(0.6 * rate));
+  synth::AddNoise(out, rate, {.seconds = 0.06, .amplitude = 0.4f, .decay = 60, .smoothing = 0.6, .seed = 41});
+  synth::AddNote(out, rate,
+                 {.seconds = 0.05,
+                  .midi = 43,
+                  .amplitude = 0.35f,
+                  .envelope = {.attack = 0.001, .decay = 0.05, .sustain = 0, .release = 0.01},
+                  .glide = -6});
+  synth::AddBell(out, rate, 0.07, 2637, 0.3f, 0.5);
+  synth::AddBell(out, rate, 0.07, 3520, 0.18f, 0.45);
+  return Normalized(std::move(out), kJinglePeak);
 }
 
-// Four soft chords of two seconds each (A minor, F, C, G) over their root; every chord fades in and out so
-// the loop joins without a click.
-std::vector<float> MusicLoop(int rate) {
-  constexpr double kChord = 2.0;
-  const int chords[4][3] = {{0, 3, 7}, {-4, 0, 3}, {3, 7, 10}, {-2, 2, 5}};
-  std::vector<float> out(static_cast<std::size_t>(4 * kChord * rate));
-  const auto per_chord = static_cast<std::size_t>(kChord * rate);
-  for (int c = 0; c < 4; ++c) {
-    for (std::size_t i = 0; i < per_chord; ++i) {
-      const double t = static_cast<double>(i) / rate;
-      const double envelope = std::sin(std::numbers::pi * t / kChord);
-      double sample = 0.5 * std::sin(kTau * NoteHz(chords[c][0] - 24) * t);
-      for (int note : chords[c]) sample += 0.35 * std::sin(kTau * NoteHz(note - 12) * t);
-      out[static_cast<std::size_t>(c) * per_chord + i] = static_cast<float>(0.16 * envelope * sample);
-    }
-  }
-  return out;
+// Coins paid out: four bright rings climbing a major chord, the last one ringing on.
+std::vector<float> Reward(int rate) {
+  std::vector<float> out(static_cast<std::size_t>(0.95 * rate));
+  const double rings[] = {1046.5, 1318.5, 1568.0, 2093.0};
+  for (int i = 0; i < 4; ++i) synth::AddBell(out, rate, 0.07 * i, rings[i], 0.25f, i == 3 ? 0.7 : 0.3);
+  return Normalized(std::move(out), kJinglePeak);
+}
+
+// A fanfare: a quick rising call in a bright brass voice, then the major chord held over a drum boom.
+std::vector<float> Complete(int rate) {
+  std::vector<float> out(static_cast<std::size_t>(1.9 * rate));
+  const synth::Envelope blown{.attack = 0.02, .decay = 0.1, .sustain = 0.8, .release = 0.1};
+  const int call[] = {67, 72, 76};
+  for (int i = 0; i < 3; ++i)
+    synth::AddNote(out, rate,
+                   {.start = 0.13 * i,
+                    .seconds = 0.1,
+                    .midi = static_cast<double>(call[i]),
+                    .amplitude = 0.2f,
+                    .wave = synth::Wave::Brass,
+                    .envelope = blown,
+                    .lowpass = 8});
+  for (int midi : {72, 76, 79, 84})
+    synth::AddNote(out, rate,
+                   {.start = 0.39,
+                    .seconds = 1.0,
+                    .midi = static_cast<double>(midi),
+                    .amplitude = 0.14f,
+                    .wave = synth::Wave::Brass,
+                    .envelope = {.attack = 0.03, .decay = 0.3, .sustain = 0.7, .release = 0.45},
+                    .vibrato = 0.12,
+                    .detune = 6,
+                    .lowpass = 8});
+  synth::AddTom(out, rate, 0.39, 0.35f, 98);
+  return Normalized(std::move(out), kJinglePeak);
+}
+
+// The sad trombone: three notes sliding down a semitone at a time, and a long last one that sinks.
+std::vector<float> Fail(int rate) {
+  std::vector<float> out(static_cast<std::size_t>(2.1 * rate));
+  const synth::Envelope swell{.attack = 0.06, .decay = 0.15, .sustain = 0.8, .release = 0.08};
+  const int slide[] = {67, 66, 65};
+  for (int i = 0; i < 3; ++i)
+    synth::AddNote(out, rate,
+                   {.start = 0.32 * i,
+                    .seconds = 0.26,
+                    .midi = static_cast<double>(slide[i]),
+                    .amplitude = 0.25f,
+                    .wave = synth::Wave::Reed,
+                    .envelope = swell,
+                    .glide = -0.5,
+                    .lowpass = 8});
+  synth::AddNote(out, rate,
+                 {.start = 0.96,
+                  .seconds = 0.9,
+                  .midi = 64,
+                  .amplitude = 0.25f,
+                  .wave = synth::Wave::Reed,
+                  .envelope = {.attack = 0.06, .decay = 0.3, .sustain = 0.7, .release = 0.2},
+                  .glide = -1.5,
+                  .vibrato = 0.35,
+                  .lowpass = 8});
+  synth::AddNote(out, rate,
+                 {.start = 0.96,
+                  .seconds = 0.9,
+                  .midi = 40,
+                  .amplitude = 0.2f,
+                  .wave = synth::Wave::Warm,
+                  .envelope = {.attack = 0.05, .decay = 0.4, .sustain = 0.6, .release = 0.2}});
+  return Normalized(std::move(out), kJinglePeak);
+}
+
+// Names of the mission's music ("gameplay_music", "GamePlay Music") get the mission's piece.
+MusicPiece PieceOfClip(const std::string& lower_name) {
+  for (std::string_view word : {"gameplay", "game_play", "game play", "mission"})
+    if (lower_name.find(word) != std::string::npos) return MusicPiece::Mission;
+  return MusicPiece::Menu;
 }
 
 std::vector<float> Blip(std::string_view name, int rate) {
@@ -151,7 +219,8 @@ SoundKind KindOfClip(std::string_view clip_name) {
   if (has("music")) return SoundKind::Music;
   if (has("complete")) return SoundKind::Complete;
   if (has("fail")) return SoundKind::Fail;
-  if (has("chanchan")) return SoundKind::Chanchan;
+  if (has("chanchan") || has("reward")) return SoundKind::Reward;
+  if (has("purchase")) return SoundKind::Purchase;
   return SoundKind::Blip;
 }
 
@@ -160,13 +229,15 @@ std::vector<float> Synthesize(std::string_view clip_name, int sample_rate) {
     case SoundKind::Click:
       return Click(sample_rate);
     case SoundKind::Music:
-      return MusicLoop(sample_rate);
+      return RenderMusic(PieceOfClip(Lower(clip_name)), sample_rate);
     case SoundKind::Complete:
-      return Jingle(sample_rate, {3, 7, 10, 15}, 0.12, 0.5);
+      return Complete(sample_rate);
     case SoundKind::Fail:
-      return Jingle(sample_rate, {-2, -4, -7, -11}, 0.2, 0.7);
-    case SoundKind::Chanchan:
-      return Chanchan(sample_rate);
+      return Fail(sample_rate);
+    case SoundKind::Purchase:
+      return Purchase(sample_rate);
+    case SoundKind::Reward:
+      return Reward(sample_rate);
     case SoundKind::Gunshot:
       return Gunshot(Lower(clip_name), sample_rate);
     case SoundKind::Blast:

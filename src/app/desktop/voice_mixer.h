@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_output.h"
@@ -14,12 +16,25 @@ namespace app::desktop {
 
 // The game's audio sources as voices over synthesised clips (see tone_synth.h), mixed into the sound
 // device's buffer. The game calls the AudioOutput side on its thread; the sound device calls Mix on its own
-// audio thread; the voices are shared under one lock.
+// audio thread; the voices are shared under one lock, held only to copy or move voices (a clip is
+// synthesised before the lock is taken, and mixing allocates nothing).
 class VoiceMixer : public engine::AudioOutput {
  public:
   static constexpr std::size_t kMaxOneShots = 32;  // beyond this the oldest one-shot is dropped
+  // The loudest the mix ever gets: when many loud voices meet, the whole mix is turned down to this
+  // rather than clipped.
+  static constexpr float kCeiling = 0.95f;
 
   explicit VoiceMixer(int sample_rate);
+  // Waits for the clips still being prepared.
+  ~VoiceMixer() override;
+  VoiceMixer(const VoiceMixer&) = delete;
+  VoiceMixer& operator=(const VoiceMixer&) = delete;
+
+  // Synthesises these clips on a thread of their own, so that the game does not wait for them when it
+  // first plays them (music takes a moment to write out). A clip played while it is still being prepared
+  // waits for it.
+  void Prepare(std::vector<std::string> clip_names);
 
   void Play(std::uint64_t source, const std::string& where, const engine::AudioClip& clip, float volume,
             bool loop) override;
@@ -49,12 +64,16 @@ class VoiceMixer : public engine::AudioOutput {
   };
 
   Samples SamplesOf(const std::string& clip_name);
+  // Audio thread: turns the block down when it would go over the ceiling, and back up slowly after.
+  void Limit(float* out, std::size_t samples);
 
   const int sample_rate_;
   std::mutex cache_mutex_;
-  std::map<std::string, Samples> cache_;
+  std::map<std::string, std::shared_future<Samples>> cache_;
+  std::thread preparing_;
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
+  float limiter_gain_ = 1;  // audio thread only
 };
 
 }  // namespace app::desktop

@@ -1,5 +1,6 @@
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -197,15 +198,36 @@ TEST_P(StoredLastTime, BeyondTheClocksYearsCountsFromNowInsteadOfLockingTheBonus
 INSTANTIATE_TEST_SUITE_P(Frontend, StoredLastTime,
                          ::testing::Values("9223372036854775807", "-9223372036854775808", "999999999999999"));
 
-TEST_F(DailyBonus, TheCoinLabelOfThePanelShowsTheBalanceEachTimeThePanelOpens) {
+// The panel says what pressing collect pays; pressing pays exactly that, and while nothing is due it says
+// what the next bonus will pay instead.
+TEST_F(DailyBonus, ThePanelShowsWhatCollectingPaysAndCollectingPaysExactlyThat) {
   Start();
   game.w.profile->SetInt(MyGameConstants::XP, 40);
+  const auto shownThenPaid = [&] {
+    EXPECT_TRUE(game.Press("dailybonusButtonAnimation"));
+    const std::string shown = game.TextOf("collectAmountText");
+    const int before = Coins();
+    EXPECT_TRUE(game.Press("collect"));
+    return std::pair{shown, Coins() - before};
+  };
+  const auto [first, firstPaid] = shownThenPaid();
+  EXPECT_EQ(first, "+" + std::to_string(firstPaid));
+  EXPECT_EQ(firstPaid, kFirst);
+
+  game.w.Wait(1.5);
   ASSERT_TRUE(game.Press("dailybonusButtonAnimation"));
-  EXPECT_EQ(game.TextOf("totalCoinsText"), "40");
+  const std::string waiting = game.TextOf("collectAmountText");
+  EXPECT_EQ(waiting.rfind("Next bonus: +" + std::to_string(kRegular) + " in ", 0), 0u) << waiting;
+  const int before = Coins();
+  bonus->DailyBonus();  // the button is not interactable; pressed all the same, it pays nothing
+  EXPECT_EQ(Coins(), before);
   ASSERT_TRUE(game.Press("closeDailyBonus"));
-  game.w.profile->SetInt(MyGameConstants::XP, 75);
-  ASSERT_TRUE(game.Press("dailybonusButtonAnimation"));
-  EXPECT_EQ(game.TextOf("totalCoinsText"), "75");
+
+  game.w.engine.clock().Advance(static_cast<double>(kGap + 10));
+  game.w.Wait(1.5);
+  const auto [regular, regularPaid] = shownThenPaid();
+  EXPECT_EQ(regular, "+" + std::to_string(regularPaid));
+  EXPECT_EQ(regularPaid, kRegular);
 }
 
 }  // namespace

@@ -9,6 +9,19 @@
 
 namespace {
 
+// The bars the refill dialog says the player holds.
+std::string BarsLine(int bars) {
+  return "Energy: " + std::to_string(bars) + " / 6";
+}
+
+// How often `clip` was started on the sound manager's effects channel.
+int EffectsPlayed(const levels_testing::MenuWorld& game, const std::string& clip) {
+  int count = 0;
+  for (const auto& e : game.w.audio.events)
+    count += e.kind == "play" && e.clip == clip && e.where == "SoundManager/Effects";
+  return count;
+}
+
 using levels_testing::MenuWorld;
 using levels_testing::OpenMenu;
 using levels_testing::Stored;
@@ -37,11 +50,13 @@ TEST_P(EnergyPack, ChecksCoinsThenBarsAndOnlyThenChargesAndFills) {
   game.w.profile->SetInt(MyGameConstants::XP, c.coins);
   OpenMenu(game);
   ASSERT_TRUE(game.Press("openEnergy"));
+  EXPECT_EQ(game.TextOf("EnergyBarsText"), BarsLine(c.bars));
   ui::Button* pack = ui::FindVisibleButton(game.w.engine, c.button);
   ASSERT_NE(pack, nullptr);
   const int clicksBefore = game.ClicksPlayed();
   ASSERT_TRUE(pack->Click());
   game.Frames(1);
+  EXPECT_EQ(game.TextOf("EnergyBarsText"), BarsLine(Stored(game, MyGameConstants::EnergyBars)));
 
   EXPECT_EQ(game.Shown("GetsomeCoins"), c.notice == Notice::GetsomeCoins);
   EXPECT_EQ(game.Shown("EnergyFull"), c.notice == Notice::EnergyFull);
@@ -51,6 +66,7 @@ TEST_P(EnergyPack, ChecksCoinsThenBarsAndOnlyThenChargesAndFills) {
   EXPECT_FLOAT_EQ(game.Menu()->EnergyFiller->fillAmount, c.barsAfter / 6.0f);
 
   const bool bought = c.notice == Notice::None;
+  EXPECT_EQ(EffectsPlayed(game, "purchase"), bought ? 1 : 0) << "a purchase sounds like one";
   if (bought) {
     EXPECT_EQ(game.TextOf("TotalCoinsText"), std::to_string(c.coinsAfter));
     ASSERT_TRUE(RobotSelectionHandler::rsh);
@@ -106,6 +122,7 @@ TEST_P(EnergyVideo, AWatchedVideoAddsTwoBarsUnlessThatWouldPassSix) {
   ASSERT_TRUE(game.Press("showRewardedAd(false)"));
   game.Frames(3);
   EXPECT_EQ(Stored(game, MyGameConstants::EnergyBars), c.barsAfter);
+  EXPECT_EQ(game.TextOf("EnergyBarsText"), BarsLine(c.barsAfter));
   EXPECT_EQ(game.Shown("EnergyFull"), c.full);
   EXPECT_FLOAT_EQ(game.Menu()->EnergyFiller->fillAmount, c.barsAfter / 6.0f);
   EXPECT_FALSE(game.w.profile->HasKey(MyGameConstants::XP)) << "an energy video pays no coins";
@@ -122,6 +139,7 @@ TEST(EnergyBar, AFreshInstallShowsAFullBarAndLogsTheBarsAsTheShortestNumber) {
   MenuWorld game;
   OpenMenu(game);
   EXPECT_FLOAT_EQ(game.Menu()->EnergyFiller->fillAmount, 1.0f);
+  EXPECT_EQ(game.Menu()->EnergyBarsText->text, BarsLine(6));
   EXPECT_TRUE(game.Shown("EnergyFiller"));
   EXPECT_EQ(game.w.log.Count("ImageFillerAmount =6"), 1u);
   game.w.profile->SetInt(MyGameConstants::EnergyBars, 0);

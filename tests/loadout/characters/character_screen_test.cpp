@@ -114,6 +114,13 @@ struct BuyCase {
 
 class Buying : public ::testing::TestWithParam<std::tuple<Screen, BuyCase>> {};
 
+// How often the till of a purchase has sounded.
+int PurchasesSounded(const MenuWorld& game) {
+  int count = 0;
+  for (const auto& e : game.w.audio.events) count += e.kind == "play" && e.clip == "purchase";
+  return count;
+}
+
 TEST_P(Buying, NeedsTheFullPriceAndKeepsTheCharacterOwned) {
   const auto& [s, c] = GetParam();
   MenuWorld game;
@@ -137,6 +144,7 @@ TEST_P(Buying, NeedsTheFullPriceAndKeepsTheCharacterOwned) {
   EXPECT_EQ(screen->ConfirmationText->text, "You want to buy this character?");
   ASSERT_TRUE(game.Press("yesButton"));
   EXPECT_FALSE(game.Shown("confirmationDialogue"));
+  EXPECT_EQ(PurchasesSounded(game), c.coinsShort > 0 ? 0 : 1);
   if (c.coinsShort > 0) {
     EXPECT_TRUE(game.Shown("notEnoughCoinsDialogue"));
     EXPECT_FALSE(game.Shown("purchaseSuccessfulDialogue"));

@@ -36,6 +36,8 @@ TEST_P(Walkthrough, UnlocksCharacterZeroForFreeAndRunsOnce) {
   EXPECT_FALSE(game.Shown("selectButton"));
   EXPECT_FALSE(game.Shown("selectedImage"));
   EXPECT_TRUE(game.Shown("FreeOfCost"));
+  EXPECT_TRUE(game.Shown("BackLockedHint"));
+  EXPECT_EQ(game.TextOf("BackLockedHint"), "Pick your first soldier") << "why Back is disabled";
   EXPECT_TRUE(Pulsing(screen.buyButton));
   EXPECT_EQ(screen.buyButton->GetComponent<ui::Image>()->sprite, screen.UnlockSprite);
 
@@ -61,6 +63,7 @@ TEST_P(Walkthrough, UnlocksCharacterZeroForFreeAndRunsOnce) {
   EXPECT_FALSE(screen.isShowingTutorial);
   EXPECT_FALSE(game.Shown("purchaseSuccessfulDialogue"));
   EXPECT_FALSE(game.Shown("FreeOfCost"));
+  EXPECT_FALSE(game.Shown("BackLockedHint")) << "Back is live again";
   EXPECT_FALSE(Pulsing(screen.okButton));
   EXPECT_EQ(screen.ConfirmationText->text, "You want to buy this character?");
   EXPECT_EQ(screen.PurchaseText->text, "Character Purchased!");
@@ -130,6 +133,7 @@ TEST_P(Walkthrough, LeftBeforeOkIsOverAtTheNextShowing) {
   EXPECT_EQ(screen.walkthrough(), Step::Off);
   EXPECT_FALSE(game.Shown("purchaseSuccessfulDialogue"));
   EXPECT_TRUE(Interactable(screen.backButton));
+  EXPECT_FALSE(game.Shown("BackLockedHint"));
   EXPECT_EQ(screen.PurchaseText->text, "Character Purchased!");
 }
 
