@@ -41,16 +41,16 @@ const CampaignScreens kCampaigns[] = {
      &M::GameStoryObject, play_content::kStoryTitle, play_content::kStoryText},
     {"level_selectionHalloween", &M::level_selectionHalloween, "levelHalloween", &M::levelHalloween,
      &M::PlayLevelHalloween, "rewardedAdsButtonHalloween", &M::rewardedAdsButtonHalloween,
-     play_content::kHalloweenLevelSelectionTitle, ui::Color{0.16f, 0.08f, 0.12f, 0.95f},
-     "GameStoryObjectHorror", &M::GameStoryObjectHorror, play_content::kHalloweenStoryTitle,
-     play_content::kHalloweenStoryText},
+     play_content::kHalloweenLevelSelectionTitle, scene_ui::kHalloweenPanel, "GameStoryObjectHorror",
+     &M::GameStoryObjectHorror, play_content::kHalloweenStoryTitle, play_content::kHalloweenStoryText},
 };
 
 // Level k's button at index k - 1, in rows of five; its first child is the lock overlay, shown until the
-// menu finds the level unlocked.
+// menu finds the level unlocked. The buttons are wide enough that the overlay's padlock sits at their left,
+// clear of the level's number in the middle.
 void BuildLevelButtons(MainMenuBuild& b, const CampaignScreens& c, engine::GameObject& panel) {
   constexpr int kPerRow = 5;
-  constexpr float kWidth = 150, kHeight = 110, kGap = 30;
+  constexpr float kWidth = 204, kHeight = 90, kGap = 16;
   const float left = (ui::kCanvasWidth - (kPerRow * kWidth + (kPerRow - 1) * kGap)) / 2;
   auto& levels = b.menu.*c.levels;
   for (int i = 0; i < kLevelsPerCampaign; ++i) {

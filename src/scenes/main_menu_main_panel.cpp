@@ -3,6 +3,9 @@
 
 #include "ads/nimbo_ads_manager.h"
 #include "frontend/menus_script_handler.h"
+#include "platform/engine/device.h"
+#include "platform/ui/shown.h"
+#include "profile/click_sound.h"
 #include "scenes/main_menu_build.h"
 #include "scenes/main_menu_content.h"
 #include "scenes/ui_builders.h"
@@ -33,7 +36,7 @@ void BuildPlayButtons(MainMenuBuild& b, engine::GameObject& panel) {
   lock.gameObject().AddComponent<ui::Image>().sprite = {"lock", {380, 110}};
   b.menu.LockImageMode = &lock.gameObject();
 
-  auto& lockText = scene_ui::MakeText(panel, "ModeUnlockText", main_menu_content::kHalloweenLockText, 22,
+  auto& lockText = scene_ui::MakeText(panel, "ModeUnlockText", main_menu_content::kHalloweenLockText, 24,
                                       scene_ui::kMuted);
   Layout(lockText).Centre(0.5f, 0.5f, 520, 40, 210, 90);
   lockText.gameObject().SetActive(false);
@@ -66,6 +69,34 @@ void BuildBottomRow(MainMenuBuild& b, engine::GameObject& panel) {
   }
 }
 
+// The window's Quit button and its question. A phone app is left with the home key and the console with its
+// quit command: neither has the button. The question is a canvas dialog drawn over the main panel; it can
+// only be opened from the bare main panel, and while it is up nothing else can be pressed.
+void BuildQuitButton(MainMenuBuild& b, engine::GameObject& panel) {
+  if (!Menus_Script_Handler::inDesktopWindow) return;
+  auto& dialog = scene_ui::MakeDialog(b.canvas, "quitDialog").gameObject();
+  scene_ui::PlaceMenuDialog(dialog, 216);
+  dialog.SetActive(false);
+  scene_ui::MakeDialogTitle(dialog, "quitQuestion", "Quit Steel Drop?");
+
+  engine::Ref<engine::GameObject> question = &dialog;
+  auto show = [question](bool shown) {
+    return [question, shown] {
+      PlayClickSound();
+      ui::SetShown(question, shown);
+    };
+  };
+  // The runtime leaves its loop, commits the profile and closes the window.
+  auto& yes = scene_ui::MakeButton(dialog, "quitYes", "Yes", [&engine = b.engine] {
+    PlayClickSound();
+    engine.device().app->Quit();
+  });
+  Layout(yes).Place(150, 112, 220, 64);
+  Layout(scene_ui::MakeButton(dialog, "quitNo", "No", show(false))).Place(430, 112, 220, 64);
+
+  Layout(scene_ui::MakeButton(panel, "openQuit", "Quit", show(true))).Place(1060, 400, 200, 64);
+}
+
 }  // namespace
 
 // The main panel: title, coin balance, the campaigns' play buttons and the menu's other buttons.
@@ -79,4 +110,5 @@ void BuildMainPanel(MainMenuBuild& b) {
   BuildCoinCounter(b, panel);
   BuildPlayButtons(b, panel);
   BuildBottomRow(b, panel);
+  BuildQuitButton(b, panel);
 }

@@ -11,6 +11,7 @@ engine::GameObject& CoinBurst(engine::GameObject& canvas, const char* name, cons
                               float y) {
   auto& burst = scene_ui::MakeImage(canvas, name, {"coins_burst", {160, 120}});
   Layout(burst).Place(x, y, 160, 120);
+  scene_ui::MakeAmountBox(burst.gameObject());
   auto& amount = scene_ui::MakeText(burst.gameObject(), "amount", label, 28, scene_ui::kGold);
   Layout(amount).Place(0, 84, 160, 36);
   burst.gameObject().SetActive(false);

@@ -14,15 +14,24 @@ using ui::SetShown;
 
 namespace {
 
-// Five stars, each a button choosing its rating, with the star picture inside.
+// Opened over the settings dialog, the panel covers it whole.
+constexpr float kPanelWidth = scene_ui::kMenuDialogArea.w, kPanelHeight = 416;
+
+// Five stars, each a button choosing its rating, with the star picture inside and its number under the star
+// (a white or yellow star under a white digit would hide it).
 void BuildStars(R& rating, engine::GameObject& panel) {
+  constexpr float kWidth = 100, kGap = 24;
+  const float left = (kPanelWidth - (5 * kWidth + 4 * kGap)) / 2;
   for (int i = 1; i <= 5; ++i) {
-    auto& star = scene_ui::MakeButton(panel, "StarClicked(" + std::to_string(i) + ")", std::to_string(i),
-                                      Call(rating, &R::StarClicked, i));
-    Layout(star).Place(45 + (i - 1) * 110.0f, 150, 90, 90);
+    const std::string number = std::to_string(i);
+    auto& star =
+        scene_ui::MakeButton(panel, "StarClicked(" + number + ")", number, Call(rating, &R::StarClicked, i));
+    Layout(star).Place(left + static_cast<float>(i - 1) * (kWidth + kGap), 132, kWidth, 124);
     auto& picture =
         scene_ui::MakeImage(star.gameObject(), "Stars[" + std::to_string(i - 1) + "]", rating.whiteStar);
+    Layout(picture).Place(14, 8, 72, 72);
     rating.Stars.emplace_back(&picture);
+    Layout(scene_ui::MakeText(star.gameObject(), "starDigit", number, 28)).Place(0, 84, kWidth, 34);
   }
 }
 
@@ -32,18 +41,18 @@ void BuildStars(R& rating, engine::GameObject& panel) {
 void BuildRating(MainMenuBuild& b) {
   using namespace economy_content;
   auto& panel = scene_ui::MakeDialog(b.canvas, "rateUs_Panel").gameObject();
-  Layout(panel).Centre(0.5f, 0.5f, 640, 420);
+  scene_ui::PlaceMenuDialog(panel, kPanelHeight);
   panel.SetActive(false);
   auto& rating = panel.AddComponent<R>();
   rating.whiteStar = {"star_white", {72, 72}};
   rating.YellowStar = {"star_yellow", {72, 72}};
 
-  Layout(scene_ui::MakeText(panel, "rateTitle", kRateTitle, 40, scene_ui::kGold)).Place(0, 20, 640, 56);
-  Layout(scene_ui::MakeText(panel, "rateText", kRateText, 26)).Place(20, 86, 600, 44);
+  scene_ui::MakeDialogTitle(panel, "rateTitle", kRateTitle);
+  Layout(scene_ui::MakeText(panel, "rateText", kRateText, 26)).Place(40, 76, kPanelWidth - 80, 44);
   BuildStars(rating, panel);
 
   auto& rate = scene_ui::MakeButton(panel, "RateUsButton", "Rate", Call(rating, &R::RateNow));
-  Layout(rate).Place(60, 300, 240, 64);
+  Layout(rate).Place(140, 290, 240, 64);
   rate.gameObject().SetActive(false);
   rating.RateUsButton = &rate.gameObject();
   engine::Ref<engine::GameObject> shown = &panel;
@@ -51,14 +60,15 @@ void BuildRating(MainMenuBuild& b) {
     PlayClickSound();
     SetShown(shown, false);
   });
-  Layout(later).Place(340, 300, 240, 64);
+  Layout(later).Place(420, 290, 240, 64);
 
   auto& thanks = scene_ui::MakePanel(panel, "ThanksNote", scene_ui::kDialog).gameObject();
   thanks.SetActive(false);
   rating.ThanksNote = &thanks;
-  Layout(scene_ui::MakeText(thanks, "thanksText", kThanksText, 32, scene_ui::kGold)).Place(20, 120, 600, 60);
+  Layout(scene_ui::MakeText(thanks, "thanksText", kThanksText, 32, scene_ui::kGold))
+      .Place(40, 140, kPanelWidth - 80, 60);
   Layout(scene_ui::MakeButton(thanks, "DismisThanksNote", "OK", Call(rating, &R::DismisThanksNote)))
-      .Place(220, 300, 200, 64);
+      .Place((kPanelWidth - 200) / 2, 290, 200, 64);
 
   // The settings dialog's rate button opens the panel over the settings, without an old thank-you note.
   if (!b.menu.rateusButton) return;

@@ -10,29 +10,29 @@ using M = Menus_Script_Handler;
 
 namespace {
 
-// The volume sliders, bound to the sound manager that shows and stores their values.
+// The volume sliders side by side, bound to the sound manager that shows and stores their values.
 void BuildVolumeSliders(MainMenuBuild& b, engine::GameObject& dialog) {
-  Layout(scene_ui::MakeText(dialog, "effectsLabel", "Effects", 26)).Place(60, 90, 160, 40);
+  Layout(scene_ui::MakeText(dialog, "effectsLabel", "Effects", 26)).Place(40, 80, 130, 40);
   auto& fx = scene_ui::MakeSlider(dialog, "volumeSilder",
                                   [sound = engine::Ref<SoundManager_Script>(&b.sound)](float) {
                                     if (sound) sound->changeVolume();
                                   });
-  Layout(fx).Place(240, 100, 380, 24);
+  Layout(fx).Place(176, 88, 200, 24);
   b.sound.volumeSilder = &fx;
 
-  Layout(scene_ui::MakeText(dialog, "musicLabel", "Music", 26)).Place(60, 150, 160, 40);
+  Layout(scene_ui::MakeText(dialog, "musicLabel", "Music", 26)).Place(420, 80, 130, 40);
   auto& music = scene_ui::MakeSlider(dialog, "musicSilder",
                                      [sound = engine::Ref<SoundManager_Script>(&b.sound)](float) {
                                        if (sound) sound->changeMusic_Vol();
                                      });
-  Layout(music).Place(240, 160, 380, 24);
+  Layout(music).Place(556, 88, 200, 24);
   b.sound.musicSilder = &music;
 }
 
 // Low, medium and high quality; each button's look is an image the controller switches between its ON and
 // OFF sprites. The looks start on medium, the engine's default level.
 void BuildQualityButtons(MainMenuBuild& b, engine::GameObject& dialog) {
-  Layout(scene_ui::MakeText(dialog, "qualityLabel", "Quality", 26)).Place(60, 210, 160, 40);
+  Layout(scene_ui::MakeText(dialog, "qualityLabel", "Quality", 26)).Place(60, 136, 150, 52);
   struct Entry {
     int choice;
     const char* label;
@@ -46,29 +46,29 @@ void BuildQualityButtons(MainMenuBuild& b, engine::GameObject& dialog) {
       {2, "Medium", "mediumButton", &M::mediumButton, &M::mediumButton_ON, &M::mediumButton_OFF},
       {3, "High", "highButton", &M::highButton, &M::highButton_ON, &M::highButton_OFF},
   };
-  float x = 240;
+  float x = 230;
   for (const Entry& e : entries) {
     auto& button = scene_ui::MakeButton(dialog, "changeQuality_Settings(" + std::to_string(e.choice) + ")",
                                         e.label, Call(b.menu, &M::changeQuality_Settings, e.choice));
-    Layout(button).Place(x, 206, 120, 48);
+    Layout(button).Place(x, 136, 150, 52);
     const std::string name = e.look;
     b.menu.*e.on = {name + "_on", {120, 48}};
     b.menu.*e.off = {name + "_off", {120, 48}};
     auto& look =
         scene_ui::MakeImage(button.gameObject(), e.look, e.choice == 2 ? b.menu.*e.on : b.menu.*e.off);
     b.menu.*e.image = &look;
-    x += 130;
+    x += 166;
   }
 }
 
-// Rate, privacy and the social pages.
+// Rate and privacy (the controls panel's button joins their row), then the social pages.
 void BuildLinkButtons(MainMenuBuild& b, engine::GameObject& dialog) {
   auto& rate = scene_ui::MakeButton(dialog, "rateusButton", "Rate Us", Call(b.menu, &M::rateUSButton));
-  Layout(rate).Place(60, 280, 250, 56);
+  Layout(rate).Place(60, 204, 220, 56);
   b.menu.rateusButton = &rate.gameObject();
   auto& privacy = scene_ui::MakeButton(dialog, "privacyButton_Click", "Privacy Policy",
                                        Call(b.menu, &M::privacyButton_Click));
-  Layout(privacy).Place(330, 280, 250, 56);
+  Layout(privacy).Place(290, 204, 220, 56);
 
   struct Entry {
     const char* name;
@@ -79,10 +79,11 @@ void BuildLinkButtons(MainMenuBuild& b, engine::GameObject& dialog) {
                            {"visitYoutube", "YouTube", &M::visitYoutube},
                            {"visitTwitter", "Twitter", &M::visitTwitter},
                            {"visitGooglePlus", "Google+", &M::visitGooglePlus}};
-  float x = 60;
+  // Clear of the dialog's left edge, where the banner shown with the dialog may lie over it.
+  float x = 76;
   for (const Entry& e : socials) {
-    Layout(scene_ui::MakeButton(dialog, e.name, e.label, Call(b.menu, e.op))).Place(x, 356, 122, 48);
-    x += 132;
+    Layout(scene_ui::MakeButton(dialog, e.name, e.label, Call(b.menu, e.op))).Place(x, 276, 150, 52);
+    x += 166;
   }
 }
 
@@ -91,11 +92,11 @@ void BuildLinkButtons(MainMenuBuild& b, engine::GameObject& dialog) {
 // The settings dialog over the main panel.
 void BuildSettingsDialog(MainMenuBuild& b) {
   auto& dialog = scene_ui::MakeDialog(b.canvas, "settings_Dialoug").gameObject();
-  Layout(dialog).Centre(0.5f, 0.5f, 680, 480);
+  scene_ui::PlaceMenuDialog(dialog, 416);
   dialog.SetActive(false);
   b.menu.settings_Dialoug = &dialog;
 
-  Layout(scene_ui::MakeText(dialog, "settingsTitle", "Settings", 40, scene_ui::kGold)).Place(0, 20, 680, 56);
+  scene_ui::MakeDialogTitle(dialog, "settingsTitle", "Settings");
   BuildVolumeSliders(b, dialog);
   BuildQualityButtons(b, dialog);
   BuildLinkButtons(b, dialog);
@@ -103,10 +104,10 @@ void BuildSettingsDialog(MainMenuBuild& b) {
   auto& close = scene_ui::MakeButton(
       dialog, "settingsDialoug(false)", "Close",
       scene_ui::Then(Call(b.menu, &M::settingsDialoug, false), Call(b.menu, &M::HideBigBanner)));
-  Layout(close).Place(240, 416, 200, 52);
+  Layout(close).Place(300, 344, 200, 56);
 
   // The controls panel's part binds it (the panel is drawn over this dialog).
   auto& controls = scene_ui::MakeButton(dialog, "controlsPanel(true)", "Controls", nullptr);
-  Layout(controls).Place(460, 416, 180, 52);
+  Layout(controls).Place(520, 204, 220, 56);
   b.controlsButton = &controls;
 }

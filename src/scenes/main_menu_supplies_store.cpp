@@ -12,18 +12,18 @@ using S = StoreHandlerScript;
 
 namespace {
 
-// The result dialog of the two cash offers.
+// The result dialog of the two cash offers, over the four offers whole.
 void BuildResultDialog(S& store, engine::GameObject& panel) {
   auto& dialog = scene_ui::MakeDialog(panel, "TextDialogue").gameObject();
-  Layout(dialog).Centre(0.5f, 0.5f, 640, 260);
+  Layout(dialog).Centre(0.5f, 0.5f, 640, 400);
   dialog.SetActive(false);
   store.TextDialogue = &dialog;
   auto& warning = scene_ui::MakeText(dialog, "WarningText", "", 28);
-  Layout(warning).Place(20, 40, 600, 100);
+  Layout(warning).Place(40, 100, 560, 120);
   store.WarningText = &warning;
   Layout(
       scene_ui::MakeButton(dialog, "WarningDialogue(false)", "OK", Call(store, &S::WarningDialogue, false)))
-      .Place(220, 170, 200, 60);
+      .Place(220, 290, 200, 64);
 }
 
 }  // namespace

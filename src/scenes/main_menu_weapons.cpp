@@ -76,22 +76,22 @@ void BuildControls(MainMenuBuild& b, W& screen, engine::GameObject& panel) {
 }
 
 // Shown instead of the weapon and its controls when the cash is short; its buttons bring them back
-// through the store operation.
+// through the store operation. It stays between the arrows and above the price.
 void BuildNotEnoughCash(W& screen, engine::GameObject& panel) {
   auto& dialog = scene_ui::MakeDialog(panel, "_notEnoughCoins").gameObject();
-  Layout(dialog).Centre(0.5f, 0.5f, 560, 300);
+  Layout(dialog).Centre(0.5f, 0.5f, 560, 240);
   dialog.SetActive(false);
   screen._notEnoughCoins = &dialog;
   Layout(scene_ui::MakeText(dialog, "notEnoughCashText", economy_content::kNotEnoughCashText, 28))
-      .Place(20, 40, 520, 100);
+      .Place(20, 24, 520, 100);
 
   engine::Ref<engine::GameObject> notEnough = &dialog;
   auto leaveTo = [notEnough, &screen](bool store) {
     return scene_ui::Then([notEnough] { SetShown(notEnough, false); }, Call(screen, &W::onStoreClick, store));
   };
-  Layout(scene_ui::MakeButton(dialog, "onStoreClick(false)", "OK", leaveTo(false))).Place(60, 200, 200, 60);
+  Layout(scene_ui::MakeButton(dialog, "onStoreClick(false)", "OK", leaveTo(false))).Place(60, 148, 200, 64);
   Layout(scene_ui::MakeButton(dialog, "onStoreClick(true)", "Get Cash", leaveTo(true)))
-      .Place(300, 200, 200, 60);
+      .Place(300, 148, 200, 64);
 }
 
 }  // namespace

@@ -29,6 +29,27 @@ ui::Panel& MakeDialog(engine::GameObject& parent, std::string name) {
   return panel;
 }
 
+ui::Panel& MakeAmountBox(engine::GameObject& burst) {
+  ui::Panel& box = MakePanel(burst, "amountBox", kDialog);
+  Layout(box).Place(16, 84, 128, 36);
+  return box;
+}
+
+ui::Text& MakeDialogTitle(engine::GameObject& dialog, std::string name, std::string title) {
+  ui::Panel& band = MakePanel(dialog, name + "Band", kTitleBand);
+  ui::RectTransform& rect = Layout(band);
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 0};
+  rect.offsetMin = {0, 0};
+  rect.offsetMax = {0, kTitleBandHeight};
+  return MakeText(band.gameObject(), std::move(name), std::move(title), 40, kGold);
+}
+
+ui::RectTransform& PlaceMenuDialog(engine::GameObject& dialog, float height) {
+  const ui::Rect& area = kMenuDialogArea;
+  return Layout(dialog).Place(area.x, area.y + (area.h - height) / 2, area.w, height);
+}
+
 ui::Panel& MakePanel(engine::GameObject& parent, std::string name, ui::Color color) {
   auto& panel = MakeGroup(parent, std::move(name)).AddComponent<ui::Panel>();
   panel.color = color;

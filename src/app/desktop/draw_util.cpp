@@ -1,6 +1,8 @@
 #include "app/desktop/draw_util.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,13 +44,20 @@ ui::Rect ScaledAbout(const ui::Rect& r, float f) {
   return {c.x - r.w * f / 2, c.y - r.h * f / 2, r.w * f, r.h * f};
 }
 
-void DrawTextIn(ImDrawList& list, const DesktopWindow& window, const ui::Rect& rect, std::string_view text,
-                ui::Color color, float pixels, ui::TextAlign align, bool shadow) {
-  if (text.empty() || pixels < 1) return;
-  ImFont* font = window.FontFor(pixels);
+float TextLines::width() const {
+  float widest = 0;
+  for (std::string_view line : lines)
+    if (!line.empty())
+      widest =
+          std::max(widest, font->CalcTextSizeA(pixels, FLT_MAX, 0, line.data(), line.data() + line.size()).x);
+  return widest;
+}
+
+TextLines BreakText(const DesktopWindow& window, std::string_view text, float pixels, float width) {
+  TextLines broken{window.FontFor(pixels), pixels, {}};
+  ImFont* font = broken.font;
   const float scale = pixels / font->FontSize;
-  const float wrap = std::max(rect.w, pixels);
-  std::vector<std::string_view> lines;
+  const float wrap = std::max(width, pixels);
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -57,27 +66,38 @@ void DrawTextIn(ImDrawList& list, const DesktopWindow& window, const ui::Rect& r
     while (begin < stop) {
       const char* cut = font->CalcWordWrapPositionA(scale, begin, stop, wrap);
       if (cut == begin) cut = begin + 1;  // a word wider than the rect: one character at least
-      lines.emplace_back(begin, static_cast<std::size_t>(cut - begin));
+      broken.lines.emplace_back(begin, static_cast<std::size_t>(cut - begin));
       begin = cut;
       while (begin < stop && *begin == ' ') ++begin;
     }
-    if (end == start) lines.emplace_back();
+    if (end == start) broken.lines.emplace_back(text.data() + start, 0);
     start = end + 1;
   }
-  const float line_height = pixels * 1.15f;
-  float y =
-      rect.y + (rect.h - line_height * static_cast<float>(lines.size())) / 2 + (line_height - pixels) / 2;
+  return broken;
+}
+
+void DrawTextIn(ImDrawList& list, const DesktopWindow& window, const ui::Rect& rect, std::string_view text,
+                ui::Color color, float pixels, ui::TextAlign align, bool shadow) {
+  if (text.empty() || pixels < 1) return;
+  const TextLines broken = BreakText(window, text, pixels, rect.w);
+  const float line_height = broken.lineHeight();
+  float y = rect.y + (rect.h - broken.height()) / 2 + (line_height - pixels) / 2;
   const ImU32 ink = ToImU32(color);
   const ImU32 shade = ToImU32({0, 0, 0, 0.55f * color.a});
-  for (std::string_view line : lines) {
+  for (std::string_view line : broken.lines) {
+    if (line.empty()) {
+      y += line_height;
+      continue;
+    }
     const char* b = line.data();
     const char* e = b + line.size();
-    const float width = font->CalcTextSizeA(pixels, FLT_MAX, 0, b, e).x;
+    const float width = broken.font->CalcTextSizeA(pixels, FLT_MAX, 0, b, e).x;
     float x = rect.x;
     if (align == ui::TextAlign::Centre) x = rect.x + (rect.w - width) / 2;
     if (align == ui::TextAlign::Right) x = rect.x + rect.w - width;
-    if (shadow) list.AddText(font, pixels, ImVec2(x + pixels * 0.06f, y + pixels * 0.08f), shade, b, e);
-    list.AddText(font, pixels, ImVec2(x, y), ink, b, e);
+    if (shadow)
+      list.AddText(broken.font, pixels, ImVec2(x + pixels * 0.06f, y + pixels * 0.08f), shade, b, e);
+    list.AddText(broken.font, pixels, ImVec2(x, y), ink, b, e);
     y += line_height;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include <imgui.h>
 
@@ -23,6 +24,18 @@ ImVec2 Min(const ui::Rect& r);
 ImVec2 Max(const ui::Rect& r);
 ui::Rect Inset(const ui::Rect& r, float by);
 ui::Rect ScaledAbout(const ui::Rect& r, float factor);
+
+// A text broken into the lines it is drawn in: explicit line breaks, then wrapped at `width`.
+struct TextLines {
+  ImFont* font = nullptr;
+  float pixels = 0;
+  std::vector<std::string_view> lines;
+  float lineHeight() const { return pixels * 1.15f; }
+  float height() const { return lineHeight() * static_cast<float>(lines.size()); }
+  // The widest line.
+  float width() const;
+};
+TextLines BreakText(const DesktopWindow& window, std::string_view text, float pixels, float width);
 
 // Text laid out in `rect`: explicit line breaks, then wrapped at the rect's width; lines aligned as asked and
 // the block centred vertically.

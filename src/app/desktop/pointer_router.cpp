@@ -1,10 +1,21 @@
 #include "app/desktop/pointer_router.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.h"
 
 namespace app::desktop {
+
+namespace {
+
+bool Inside(const engine::GameObject& o, const engine::GameObject& ancestor) {
+  for (const engine::GameObject* up = &o; up; up = up->parent())
+    if (up == &ancestor) return true;
+  return false;
+}
+
+}  // namespace
 
 PointerTarget PointerRouter::At(glm::vec2 p) const {
   return layout_ ? layout_->HitTest(p) : PointerTarget{};
@@ -14,6 +25,26 @@ void PointerRouter::Move(glm::vec2 p) {
   hovered_ = At(p);
   if (dragging_) Drag(p);
   if (stick_) DeflectStick(p);
+  if (list_) DragList(p);
+}
+
+void PointerRouter::DragList(glm::vec2 p) {
+  const float along = list_->horizontal ? p.x - list_grab_.x : p.y - list_grab_.y;
+  if (!list_dragged_) {
+    if (std::abs(along) < kDragStart) return;
+    // From here on the press drags the list: the button it began on lets go without a click.
+    list_dragged_ = true;
+    if (pressed_)
+      engine_.PostInputAction([button = pressed_] {
+        if (button) button->Release();
+      });
+    pressed_.reset();
+  }
+  list_grab_ = p;
+  // The content follows the pointer: dragging it back brings later items in.
+  engine_.PostInputAction([list = list_, pixels = -along] {
+    if (list) ScrollBy(*list, pixels);
+  });
 }
 
 void PointerRouter::DeflectStick(glm::vec2 p) {
@@ -31,6 +62,17 @@ void PointerRouter::Press(glm::vec2 p) {
   pressed_.reset();
   dragging_.reset();
   stick_.reset();
+  list_.reset();
+  list_dragged_ = false;
+  if (layout_ && !hovered_.slider && !hovered_.stick) {
+    // A press on a list's item or between its items may become a drag of the list; one on a dialog over
+    // the list may not.
+    ui::ScrollList* list = layout_->ScrollListAt(p);
+    if (list && (!hovered_.surface || Inside(*hovered_.surface, list->gameObject()))) {
+      list_ = list;
+      list_grab_ = p;
+    }
+  }
   if (hovered_.stick) {
     stick_ = hovered_.stick;
     stick_rect_ = hovered_.rect;
@@ -48,6 +90,7 @@ void PointerRouter::Press(glm::vec2 p) {
 
 void PointerRouter::Release(glm::vec2 p) {
   hovered_ = At(p);
+  if (list_) DragList(p);
   if (pressed_)
     engine_.PostInputAction([button = pressed_] {
       if (button) button->Release();
@@ -63,6 +106,7 @@ void PointerRouter::Release(glm::vec2 p) {
   LetGoOfStick();
   pressed_.reset();
   dragging_.reset();
+  list_.reset();
 }
 
 void PointerRouter::Wheel(glm::vec2 p, float notches) {
@@ -82,6 +126,7 @@ void PointerRouter::Cancel() {
   LetGoOfStick();
   pressed_.reset();
   dragging_.reset();
+  list_.reset();
   pending_value_.reset();
   hovered_ = {};
 }

@@ -15,14 +15,17 @@ class Engine;
 namespace app::desktop {
 
 // Turns the mouse into what a finger does on the game's interface: a press and release on the same button
-// clicks it, a press on a slider drags it, the wheel scrolls a list. Every change reaches the game as an
-// interface action of the next frame (Engine::PostInputAction), exactly like the console's `press` and
+// clicks it, a press on a slider drags it, the wheel or a drag scrolls a list. Every change reaches the game
+// as an interface action of the next frame (Engine::PostInputAction), exactly like the console's `press` and
 // `slide`, so a click runs in the frame's input step. A press on an on-screen stick deflects it with the
 // pointer until the release.
 class PointerRouter {
  public:
   // Pixels a list moves per wheel notch.
   static constexpr float kScrollStep = 60;
+  // Canvas units the pointer travels along a list after a press in it before the press becomes a drag of the
+  // list (and no longer clicks the button it began on).
+  static constexpr float kDragStart = 12;
 
   explicit PointerRouter(engine::Engine& engine) : engine_(engine) {}
 
@@ -48,6 +51,7 @@ class PointerRouter {
   void Drag(glm::vec2 canvas_point);
   void DeflectStick(glm::vec2 canvas_point);
   void LetGoOfStick();
+  void DragList(glm::vec2 canvas_point);
 
   engine::Engine& engine_;
   const ScreenLayout* layout_ = nullptr;
@@ -58,6 +62,10 @@ class PointerRouter {
   engine::Ref<joystick::TouchJoystick> stick_;
   ui::Rect stick_rect_;
   std::optional<float> pending_value_;
+  // The list a press landed in, which moving the pointer far enough along it drags.
+  engine::Ref<ui::ScrollList> list_;
+  glm::vec2 list_grab_{0, 0};  // where the pointer held the list last
+  bool list_dragged_ = false;
 };
 
 }  // namespace app::desktop

@@ -1,6 +1,7 @@
 #include "app/desktop/widget_painter.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/draw_util.h"
+#include "app/desktop/picture_painter.h"
 #include "app/desktop/sprite_look.h"
 
 namespace app::desktop {
@@ -21,6 +23,59 @@ constexpr ui::Color kButtonFace{0.19f, 0.44f, 0.74f, 1};
 constexpr ui::Color kDisabledFace{0.36f, 0.37f, 0.40f, 1};
 constexpr ui::Color kSliderTrack{0.08f, 0.09f, 0.11f, 0.85f};
 constexpr ui::Color kSliderFill{0.96f, 0.62f, 0.16f, 1};
+// Dims the screen under a dialog, so that the dialog stands out and what lies under it reads as out of reach.
+constexpr ui::Color kScrim{0, 0, 0, 0.55f};
+constexpr float kPanelRound = 12;
+
+bool IsFullCanvas(const ui::Rect& r) {
+  return r.w >= ui::kCanvasWidth - 0.5f && r.h >= ui::kCanvasHeight - 0.5f;
+}
+
+const ui::Panel* ParentPanel(const engine::GameObject& o) {
+  const engine::GameObject* up = o.parent();
+  return up ? Enabled<ui::Panel>(*up) : nullptr;
+}
+
+ui::Rect ParentRect(const engine::GameObject& o) {
+  const auto* rt = o.parent() ? o.parent()->GetComponent<ui::RectTransform>() : nullptr;
+  return rt ? rt->canvasRect() : ui::Rect{0, 0, ui::kCanvasWidth, ui::kCanvasHeight};
+}
+
+// A pop-up stands out from the screen under it in a frame of its own: a modal dialog smaller than the
+// canvas, or the box in the middle of a modal backdrop that covers the canvas (a mission's end screens).
+bool IsPopUp(const engine::GameObject& o, const ui::Panel& panel, const ui::Rect& rect) {
+  if (IsFullCanvas(rect)) return false;
+  if (panel.modal) return true;
+  const ui::Panel* parent = ParentPanel(o);
+  return parent && parent->modal && IsFullCanvas(ParentRect(o));
+}
+
+// A panel lying along an edge of the panel it is on (a dialog's title band) keeps the rounding of the corners
+// it shares with that panel and is square where it meets the panel's edge anywhere else.
+ImDrawFlags CornersOn(const engine::GameObject& o, const ui::Rect& r) {
+  const ui::Panel* parent = ParentPanel(o);
+  if (!parent || parent->color.a <= 0) return ImDrawFlags_RoundCornersAll;
+  const ui::Rect p = ParentRect(o);
+  const auto on = [](float a, float b) { return std::abs(a - b) < 0.5f; };
+  const bool left = on(r.x, p.x), right = on(r.x + r.w, p.x + p.w);
+  const bool top = on(r.y, p.y), bottom = on(r.y + r.h, p.y + p.h);
+  // Round where the corner touches both edges of the parent's corner, or neither.
+  ImDrawFlags flags = 0;
+  if (top == left) flags |= ImDrawFlags_RoundCornersTopLeft;
+  if (top == right) flags |= ImDrawFlags_RoundCornersTopRight;
+  if (bottom == left) flags |= ImDrawFlags_RoundCornersBottomLeft;
+  if (bottom == right) flags |= ImDrawFlags_RoundCornersBottomRight;
+  return flags ? flags : ImDrawFlags_RoundCornersNone;
+}
+
+// A soft shadow under a pop-up, a little below it.
+void Shadow(ImDrawList& list, const ui::Rect& r, float round, float s) {
+  for (int i = 3; i >= 1; --i) {
+    const float grow = static_cast<float>(i) * 3 * s;
+    const ui::Rect layer = Inset({r.x, r.y + 4 * s, r.w, r.h}, -grow);
+    list.AddRectFilled(Min(layer), Max(layer), ToImU32({0, 0, 0, 0.14f}), round + grow);
+  }
+}
 
 // A button reads its label from a text child, which draws itself.
 bool HasVisibleTextChild(const engine::GameObject& o) {
@@ -35,37 +90,6 @@ bool IsAnimated(const engine::GameObject& o) {
   return animation && animation->isPlaying();
 }
 
-void Star(ImDrawList& list, ImVec2 c, float outer, ImU32 color) {
-  ImVec2 points[10];
-  for (int i = 0; i < 10; ++i) {
-    const float radius = i % 2 == 0 ? outer : outer * 0.45f;
-    const float angle =
-        -std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
-    points[i] = ImVec2(c.x + radius * std::cos(angle), c.y + radius * std::sin(angle));
-  }
-  // A fan of triangles; without anti-aliased edges their seams do not show.
-  const ImDrawListFlags flags = list.Flags;
-  list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
-  for (int i = 0; i < 10; ++i) list.AddTriangleFilled(c, points[i], points[(i + 1) % 10], color);
-  list.Flags = flags;
-}
-
-// A dark tile with a padlock; on a wide tile (a locked button with its label) the padlock sits at the left.
-void Padlock(ImDrawList& list, const ui::Rect& r, ui::Color tile) {
-  const float s = std::min(r.w, r.h);
-  const ImVec2 c(r.w > 1.8f * r.h ? r.x + r.h * 0.6f : r.x + r.w / 2, r.y + r.h / 2);
-  list.AddRectFilled(Min(r), Max(r), ToImU32(Shade(tile, -0.55f), tile.a), s * 0.16f);
-  const ui::Color metal = Multiply({0.86f, 0.87f, 0.89f, 1}, {1, 1, 1, tile.a});
-  const float body_w = s * 0.50f, body_h = s * 0.36f;
-  const ImVec2 body_min(c.x - body_w / 2, c.y - body_h * 0.15f);
-  list.AddRectFilled(body_min, ImVec2(body_min.x + body_w, body_min.y + body_h), ToImU32(metal), s * 0.06f);
-  list.PathArcTo(ImVec2(c.x, body_min.y), s * 0.16f, std::numbers::pi_v<float>, 2 * std::numbers::pi_v<float>,
-                 16);
-  list.PathStroke(ToImU32(metal), 0, std::max(1.5f, s * 0.07f));
-  list.AddCircleFilled(ImVec2(c.x, body_min.y + body_h * 0.45f), s * 0.045f,
-                       ToImU32(Shade(tile, -0.7f), tile.a));
-}
-
 // A raised face: the colour, a lighter top half and a darker rim.
 void Face(ImDrawList& list, const ui::Rect& r, ui::Color color, float round, float rim) {
   list.AddRectFilled(Min(r), Max(r), ToImU32(color), round);
@@ -74,16 +98,32 @@ void Face(ImDrawList& list, const ui::Rect& r, ui::Color color, float round, flo
   list.AddRect(Min(r), Max(r), ToImU32(Shade(color, -0.45f)), round, 0, rim);
 }
 
-// A button's label goes over everything drawn inside the button (its pictures are its children).
-struct PendingLabel {
+// What goes over everything drawn inside an object once its children are drawn: a button's label (its
+// pictures are its children), or a pop-up's frame (its title band would hide the frame's top edge).
+struct PendingOverlay {
   int depth;
   ui::Rect rect, clip;
-  std::string text;
+  std::string text;  // a label's; empty for a frame
   ui::Color ink;
-  float pixels;
+  float size;   // the label's pixels, or the frame's line width
+  float round;  // a frame's corner rounding
+  ImDrawFlags corners;
 };
 
 }  // namespace
+
+float LabelPixels(const DesktopWindow& window, std::string_view label, const ui::Rect& rect, float scale) {
+  const float pixels = std::min(rect.h * 0.5f, 28 * scale);
+  if (label.empty()) return pixels;
+  const float room = rect.w - 8 * scale;  // the label keeps clear of the button's rim
+  const std::size_t lines = BreakText(window, label, pixels, FLT_MAX).lines.size();
+  const float least = std::min(pixels, 24 * scale);
+  float fitting = pixels;
+  // Smaller steps until the label breaks into no more lines than it has.
+  while (fitting > least && BreakText(window, label, fitting, room).lines.size() > lines)
+    fitting = std::max(least, fitting * 0.95f);
+  return fitting;
+}
 
 void WidgetPainter::Paint(ImDrawList& list, const ScreenLayout& layout, const CanvasMapping& m,
                           const PointerRouter& pointer, double seconds) const {
@@ -93,85 +133,67 @@ void WidgetPainter::Paint(ImDrawList& list, const ScreenLayout& layout, const Ca
   // `in_button`: the picture is a button's face or lies on one, whose label names it (no caption).
   auto draw_image = [&](const ui::Rect& r, const ui::Image& image, const ui::Rect& logical, bool in_button) {
     const SpriteLook look = LookOf(image.sprite.name, logical.w, logical.h);
-    ui::Color color = Multiply(look.color, image.color);
-    if (look.state == SpriteState::Off) color = Shade(color, -0.5f);
-    if (color.a <= 0.001f) return;
+    const float alpha = look.color.a * image.color.a;
+    if (alpha <= 0.001f) return;
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     const bool partial = fill < 0.999f;
     if (partial)
-      list.AddRectFilled(Min(r), Max(r), ToImU32({0, 0, 0, 0.28f * color.a}), std::min(r.h, r.w) * 0.2f);
+      list.AddRectFilled(Min(r), Max(r), ToImU32({0, 0, 0, 0.28f * alpha}), std::min(r.h, r.w) * 0.2f);
     // The fill shows the picture from its left edge up to the fill amount.
     list.PushClipRect(Min(r), ImVec2(r.x + r.w * fill, r.y + r.h), true);
-    const float round = std::min(r.w, r.h) * 0.18f;
-    switch (look.shape) {
-      case SpriteShape::Plain:
-        list.AddRectFilled(Min(r), Max(r), ToImU32(color));
-        break;
-      case SpriteShape::Backdrop:
-        list.AddRectFilledMultiColor(Min(r), Max(r), ToImU32(Shade(color, -0.35f)),
-                                     ToImU32(Shade(color, -0.35f)), ToImU32(Shade(color, -0.75f)),
-                                     ToImU32(Shade(color, -0.75f)));
-        break;
-      case SpriteShape::Bar:
-        list.AddRectFilled(Min(r), Max(r), ToImU32(color), std::min(r.h / 2, 12 * s));
-        list.AddRectFilled(Min(r), ImVec2(r.x + r.w, r.y + r.h * 0.45f), ToImU32({1, 1, 1, 0.18f * color.a}),
-                           std::min(r.h / 2, 12 * s));
-        break;
-      case SpriteShape::Padlock:
-        Padlock(list, r, color);
-        break;
-      case SpriteShape::Coin: {
-        const float radius = std::min(r.w, r.h) / 2;
-        const ImVec2 c(r.x + r.w / 2, r.y + r.h / 2);
-        list.AddCircleFilled(c, radius, ToImU32(Shade(color, -0.25f)), 32);
-        list.AddCircleFilled(c, radius * 0.8f, ToImU32(color), 32);
-        list.AddCircle(c, radius * 0.58f, ToImU32(Shade(color, 0.45f)), 32, std::max(1.0f, radius * 0.08f));
-        break;
-      }
-      case SpriteShape::Star:
-        Star(list, ImVec2(r.x + r.w / 2, r.y + r.h / 2), std::min(r.w, r.h) / 2, ToImU32(color));
-        break;
-      case SpriteShape::Rounded:
-        Face(list, r, color, round, std::max(1.0f, 2 * s));
-        if (look.state == SpriteState::On)
-          list.AddRect(Min(Inset(r, 2 * s)), Max(Inset(r, 2 * s)), ToImU32({1, 0.9f, 0.5f, 0.9f}), round, 0,
-                       3 * s);
-        if (r.h >= 18 && !look.caption.empty() && !in_button) {
-          const float px = std::min(r.h * 0.42f, r.w * 0.8f / static_cast<float>(look.caption.size()) * 1.6f);
-          ui::Color ink = ContrastOn(color);
-          ink.a = 0.75f * color.a;
-          DrawTextIn(list, window_, r, look.caption, ink, std::min(px, 40 * s), ui::TextAlign::Centre);
-        }
-        break;
-    }
+    const bool labelled = in_button || CarriesLabel(image.gameObject(), layout, logical);
+    const PictureSpot spot{r, image.color, s, labelled};
+    PaintPicture(list, look, spot);
+    PaintCaption(list, window_, look, spot);
     list.PopClipRect();
   };
 
-  std::vector<PendingLabel> labels;
-  auto flush_labels = [&](int depth) {
-    while (!labels.empty() && labels.back().depth >= depth) {
-      const PendingLabel& l = labels.back();
+  std::vector<PendingOverlay> overlays;
+  auto flush_overlays = [&](int depth) {
+    while (!overlays.empty() && overlays.back().depth >= depth) {
+      const PendingOverlay& l = overlays.back();
       list.PushClipRect(Min(l.clip), Max(l.clip), true);
-      DrawTextIn(list, window_, l.rect, l.text, l.ink, l.pixels, ui::TextAlign::Centre, true);
+      if (l.text.empty())
+        list.AddRect(Min(l.rect), Max(l.rect), ToImU32(l.ink), l.round, l.corners, l.size);
+      else
+        DrawTextIn(list, window_, l.rect, l.text, l.ink, l.size, ui::TextAlign::Centre, true);
       list.PopClipRect();
-      labels.pop_back();
+      overlays.pop_back();
     }
   };
   int button_depth = -1;  // depth of the button whose children are being drawn, -1 outside any
 
   for (const LaidOutWidget& w : layout.widgets()) {
-    flush_labels(w.depth);
+    flush_overlays(w.depth);
     if (button_depth >= w.depth) button_depth = -1;
     if (!w.object) continue;
     const engine::GameObject& o = *w.object;
     const ui::Rect clip = Intersect(m.ToWindow(w.clip), area);
     if (clip.w <= 0 || clip.h <= 0) continue;
+    const auto* panel = Enabled<ui::Panel>(o);
+    if (panel && panel->color.a > 0 && panel->modal && !IsFullCanvas(w.rect))
+      list.AddRectFilled(Min(area), Max(area), ToImU32(kScrim));
     list.PushClipRect(Min(clip), Max(clip), true);
     ui::Rect r = m.ToWindow(w.rect);
 
-    if (const auto* panel = Enabled<ui::Panel>(o); panel && panel->color.a > 0) {
-      const bool full = w.rect.w >= ui::kCanvasWidth && w.rect.h >= ui::kCanvasHeight;
-      list.AddRectFilled(Min(r), Max(r), ToImU32(panel->color), full ? 0 : 12 * s);
+    if (panel && panel->color.a > 0) {
+      if (IsFullCanvas(w.rect)) {
+        list.AddRectFilled(Min(r), Max(r), ToImU32(panel->color));
+      } else {
+        const float round = kPanelRound * s;
+        const ImDrawFlags corners = CornersOn(o, w.rect);
+        const bool popup = IsPopUp(o, *panel, w.rect);
+        if (popup) Shadow(list, r, round, s);
+        list.AddRectFilled(Min(r), Max(r), ToImU32(panel->color), round, corners);
+        if (popup) {
+          const float line = std::max(1.5f, 3 * s);
+          overlays.push_back(
+              {w.depth, Inset(r, line / 2), clip, "", Shade(panel->color, 0.4f), line, round, corners});
+        } else if (panel->color.a >= 0.99f) {
+          list.AddRect(Min(r), Max(r), ToImU32(Shade(panel->color, 0.14f)), round, corners,
+                       std::max(1.0f, 1.5f * s));
+        }
+      }
     }
     const auto* image = Enabled<ui::Image>(o);
     if (w.kind == ui::WidgetKind::Button) {
@@ -196,9 +218,10 @@ void WidgetPainter::Paint(ImDrawList& list, const ScreenLayout& layout, const Ca
       if (hot) list.AddRectFilled(Min(r), Max(r), ToImU32({1, 1, 1, held ? 0.0f : 0.12f}), round);
       if (held) list.AddRectFilled(Min(r), Max(r), ToImU32({0, 0, 0, 0.18f}), round);
       if (!HasVisibleTextChild(o)) {
-        const float px = std::min(r.h * 0.45f, 28 * s);
+        const std::string label = button->displayLabel();
+        const float px = LabelPixels(window_, label, r, s);
         const ui::Color ink = button->interactable ? ui::kWhite : ui::Color{0.78f, 0.78f, 0.80f, 0.75f};
-        labels.push_back({w.depth, Inset(r, 4 * s), clip, button->displayLabel(), ink, px});
+        overlays.push_back({w.depth, Inset(r, 4 * s), clip, label, ink, px, 0, 0});
       }
       button_depth = w.depth;
     } else if (image) {
@@ -226,7 +249,7 @@ void WidgetPainter::Paint(ImDrawList& list, const ScreenLayout& layout, const Ca
     }
     list.PopClipRect();
   }
-  flush_labels(0);
+  flush_overlays(0);
 }
 
 }  // namespace app::desktop

@@ -36,6 +36,34 @@ std::optional<Rect> ContentBounds(const ScrollList& list) {
   return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+float Start(const ScrollList& list, const Rect& r) {
+  return list.horizontal ? r.x : r.y;
+}
+float End(const ScrollList& list, const Rect& r) {
+  return list.horizontal ? r.x + r.w : r.y + r.h;
+}
+
+// How far the content can scroll forward from where it starts before its far end reaches the list's: 0 when
+// it fits. Nothing when the list has no content to scroll.
+std::optional<float> Reach(const ScrollList& list) {
+  const auto* view_rt = list.GetComponent<RectTransform>();
+  const auto bounds = ContentBounds(list);
+  if (!view_rt || !bounds) return std::nullopt;
+  // The content sits `scroll` before where it starts.
+  return std::max(0.0f, End(list, *bounds) + list.scroll - End(list, view_rt->canvasRect()));
+}
+
+// Scrolls to `scroll`: the content moves against it, so that scrolling forward brings later items in.
+void ScrollTo(ScrollList& list, float scroll) {
+  const float shift = list.scroll - scroll;
+  if (shift == 0) return;
+  auto* crt = list.content->GetComponent<RectTransform>();
+  const glm::vec2 move = list.horizontal ? glm::vec2(shift, 0) : glm::vec2(0, shift);
+  crt->offsetMin += move;
+  crt->offsetMax += move;
+  list.scroll = scroll;
+}
+
 }  // namespace
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -89,31 +117,30 @@ PointerTarget ScreenLayout::HitTest(glm::vec2 p) const {
 
 ScrollList* ScreenLayout::ScrollListAt(glm::vec2 p) const {
   for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it)
-    if (auto* list = Enabled<ScrollList>(*it->object); list && Contains(*it, p)) return list;
+    if (auto* list = it->object ? Enabled<ScrollList>(*it->object) : nullptr; list && Contains(*it, p))
+      return list;
   return nullptr;
 }
 
 void ScrollBy(ScrollList& list, float pixels) {
-  const auto* view_rt = list.GetComponent<RectTransform>();
-  const auto bounds = ContentBounds(list);
-  if (!view_rt || !bounds) return;
-  const Rect view = view_rt->canvasRect();
-  // Content moves against the scroll: scrolling forward brings later items in from the far edge.
-  const float start = list.horizontal ? bounds->x : bounds->y;
-  const float length = list.horizontal ? bounds->w : bounds->h;
-  const float view_start = list.horizontal ? view.x : view.y;
-  const float view_length = list.horizontal ? view.w : view.h;
-  if (length <= view_length) return;
-  // Never past an edge, and never backwards when the content already sits beyond one (after a snap).
-  const float shift = pixels > 0
-                          ? std::min(0.0f, std::max(-pixels, view_start + view_length - (start + length)))
-                          : std::max(0.0f, std::min(-pixels, view_start - start));
-  if (shift == 0) return;
-  auto* crt = list.content->GetComponent<RectTransform>();
-  const glm::vec2 move = list.horizontal ? glm::vec2(shift, 0) : glm::vec2(0, shift);
-  crt->offsetMin += move;
-  crt->offsetMax += move;
-  list.scroll -= shift;
+  const auto reach = Reach(list);
+  if (!reach) return;
+  // Never past an end, and never further out when the content already lies beyond one (after a snap).
+  const float scroll = list.scroll;
+  ScrollTo(list, pixels > 0 ? std::max(scroll, std::min(scroll + pixels, *reach))
+                            : std::min(scroll, std::max(scroll + pixels, 0.0f)));
+}
+
+void ScrollIntoView(ScrollList& list, const engine::GameObject& item) {
+  const auto reach = Reach(list);
+  const auto* item_rt = item.GetComponent<RectTransform>();
+  if (!reach || !item_rt) return;
+  const Rect view = list.GetComponent<RectTransform>()->canvasRect();
+  const Rect r = item_rt->canvasRect();
+  float by = std::max(0.0f, End(list, r) - End(list, view));
+  // An item longer than the view shows from its start.
+  by = std::min(by, Start(list, r) - Start(list, view));
+  ScrollTo(list, std::clamp(list.scroll + by, 0.0f, *reach));
 }
 
 }  // namespace ui

@@ -72,5 +72,8 @@ Rect Intersect(const Rect& a, const Rect& b);
 // Scrolls `list` by `pixels` along its direction, as far as its content reaches: content never moves past
 // the list's edges when it is longer than the list, and does not move when it fits.
 void ScrollBy(ScrollList& list, float pixels);
+// Scrolls `list` the least that brings `item` (an object of its content) wholly into view, as far as the
+// content reaches: content that fits the list stays where it starts.
+void ScrollIntoView(ScrollList& list, const engine::GameObject& item);
 
 }  // namespace ui

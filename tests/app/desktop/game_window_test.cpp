@@ -140,8 +140,10 @@ TEST_F(GameWindow, TheOpenDialogShieldsTheMenuButtonsUnderIt) {
   OpenSettings();
   // Inside the dialog, between its rows, over the Play button behind it.
   const ui::Rect play = Find("playButton_new")->rect;
-  const glm::vec2 p{450, 385};
+  const ui::Rect quality = Find("changeQuality_Settings(1)")->rect, rate = Find("rateusButton")->rect;
+  const glm::vec2 p{play.x + 20, (quality.y + quality.h + rate.y) / 2};
   ASSERT_TRUE(play.Contains(p));
+  ASSERT_FALSE(window->layout().HitTest(p).button) << "the point lies between the dialog's buttons";
   ASSERT_TRUE(Find("settings_Dialoug")->rect.Contains(p));
   const std::size_t before = window->layout().widgets().size();
   Click(p);

@@ -213,6 +213,9 @@ TEST_F(MissionWindow, ThePointerIsFreeInEveryDialogAndHeldInPlayAndLeavingTheWin
   G::gsh->level_complete_test = true;
   ASSERT_TRUE(StepUntil([&] { return Find("level_complete") != nullptr; }, 30)) << "the complete dialog";
   EXPECT_TRUE(Free()) << "in the complete dialog";
+  // Level 3 asks for a rating over the complete dialog (a modal of its own, with its scrim): out of the way,
+  // so that only the complete dialog is compared.
+  if (const LaidOutWidget* rate = Find("rate_us_dialoug")) rate->object->SetActive(false);
   const Screenshot shot = Shot();
   KeepIfAsked(shot, "mission_complete.png");
   const LaidOutWidget* dialog = Find("level_complete");

@@ -119,6 +119,32 @@ TEST_F(RouterFixture, TheWheelScrollsTheListUnderThePointerInTheNextFrame) {
   EXPECT_FLOAT_EQ(content_x(), 100 - PointerRouter::kScrollStep);
 }
 
+TEST_F(RouterFixture, APressInAListDragsItOnceThePointerTravelsAlongItAndThenClicksNothing) {
+  struct Case {
+    const char* what;
+    float to_x;  // the pointer moves from level[0]'s middle (150, 550) to here and is released
+    float content_x;
+    Names clicks;
+  };
+  const Case cases[] = {
+      {"a small slip still clicks", 150 - PointerRouter::kDragStart / 2, 100, {"level[0]"}},
+      {"dragged left, later items come in", 70, 20, {}},
+      {"dragged right at the start, nothing moves", 260, 100, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    router.Press({150, 550});
+    router.Move({(150 + c.to_x) / 2, 552});
+    router.Move({c.to_x, 548});
+    router.Release({c.to_x, 548});
+    w.Frames(1);
+    EXPECT_FLOAT_EQ(screen.levels->content->GetComponent<ui::RectTransform>()->canvasRect().x, c.content_x);
+    EXPECT_EQ(clicks, c.clicks);
+    ScrollBy(*screen.levels, -1000);
+    clicks.clear();
+  }
+}
+
 TEST_F(RouterFixture, CancelForgetsAPressInProgress) {
   router.Press({150, 130});
   router.Cancel();

@@ -112,5 +112,28 @@ TEST_F(LayoutFixture, AListScrolledPastItsEndBySnappingOnlyScrollsBackTowardsIt)
   EXPECT_FLOAT_EQ(ContentX(), snapped - 50);
 }
 
+TEST_F(LayoutFixture, ScrollingAnItemIntoViewMovesTheListTheLeastAndNoFurtherThanItsEnds) {
+  // Five items of 100 in a view of 300 starting at 100; the content starts at 100 too.
+  struct Step {
+    int item;
+    float content_x;
+  };
+  const Step steps[] = {{2, 100}, {3, 0}, {4, -100}, {1, 0}, {0, 100}, {4, -100}};
+  for (const Step& s : steps) {
+    ui::ScrollIntoView(*screen.levels, *screen.levels->content->GetChild(static_cast<std::size_t>(s.item)));
+    EXPECT_FLOAT_EQ(ContentX(), s.content_x) << "level[" << s.item << "] into view";
+  }
+}
+
+TEST_F(LayoutFixture, AListWhoseContentFitsKeepsItWhereItStartsWhenAnItemIsScrolledIntoView) {
+  for (int i = 3; i < 5; ++i) screen.levels->content->GetChild(static_cast<std::size_t>(i))->SetActive(false);
+  // Centring the last item moves the content out of place; bringing it into view puts it back.
+  screen.levels->SnapTo(*screen.levels->content->GetChild(2));
+  ASSERT_NE(ContentX(), 100);
+  ui::ScrollIntoView(*screen.levels, *screen.levels->content->GetChild(2));
+  EXPECT_FLOAT_EQ(ContentX(), 100);
+  EXPECT_FLOAT_EQ(screen.levels->scroll, 0);
+}
+
 }  // namespace
 }  // namespace app::desktop
