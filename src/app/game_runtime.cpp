@@ -5,6 +5,7 @@
 
 #include "ads/ad_mob_manager.h"
 #include "ads/fb_analytics.h"
+#include "frontend/menus_script_handler.h"
 #include "scenes/game_scenes.h"
 #include "scenes/profile_key_ranges.h"
 
@@ -81,6 +82,7 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
   adsdk::SetCurrentNetwork(&ads_);
   FbAnalytics::SetService(analytics_.get());
   AdMobManager::alwaysAvailableForDevelopment = options.ads_always_ready;
+  Menus_Script_Handler::inDesktopWindow = !options.headless;
   RegisterGameScenes(*engine_);
 }
 
@@ -89,6 +91,7 @@ GameRuntime::~GameRuntime() {
   engine_.reset();  // the game's objects go before the services they use
   FbAnalytics::SetService(nullptr);
   adsdk::SetCurrentNetwork(nullptr);
+  Menus_Script_Handler::inDesktopWindow = false;
 }
 
 void GameRuntime::Start() {

@@ -8,8 +8,10 @@
 #include <imgui.h>
 
 #include "app/desktop/draw_util.h"
+#include "app/desktop/escape_router.h"
 #include "app/desktop/key_map.h"
 #include "app/desktop/overlay_painter.h"
+#include "frontend/menus_script_handler.h"
 #include "mission/gameplay_script_handler.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
@@ -92,6 +94,8 @@ bool DesktopApp::PumpOnce() {
   while (SDL_PollEvent(&event)) {
     window_->ProcessEvent(event);
     Handle(event);
+    // The player acted or the window changed (exposed, resized): the next picture is drawn whatever it shows.
+    redraw_.Invalidate();
   }
   if (router_) router_->Flush();
   ApplyCapture();
@@ -271,12 +275,34 @@ void DesktopApp::HandleKey(const SDL_Event& e, bool down) {
     return;
   }
   if (!game_.engine) return;
-  if (const auto key = KeyFromScancode(e.key.keysym.scancode)) {
+  const auto key = KeyFromScancode(e.key.keysym.scancode);
+  if (down && key == engine::Key::Escape && TakeMenuEscape()) {
+    swallowed_keys_.insert(code);
+    return;
+  }
+  if (key) {
     if (down)
       game_.engine->input().QueueKeyDown(*key);
     else
       game_.engine->input().QueueKeyUp(*key);
   }
+}
+
+bool DesktopApp::TakeMenuEscape() {
+  // Only the main menu: a mission keeps Escape for its pause, and the splash has nothing to close.
+  const engine::Ref<Menus_Script_Handler>& menu = Menus_Script_Handler::msh;
+  if (!menu || &menu->engine() != game_.engine) return false;
+  const EscapeRoute route = RouteMenuEscape(layout_, menu->main_menu_screen.get());
+  switch (route.kind) {
+    case EscapeRoute::Kind::Click:
+      PostClick(*game_.engine, route.button);
+      return true;
+    case EscapeRoute::Kind::PassToGame:
+      return false;
+    case EscapeRoute::Kind::Nothing:
+      return true;
+  }
+  return true;
 }
 
 void DesktopApp::ApplyVSync() {
@@ -331,8 +357,12 @@ bool DesktopApp::Iterate(std::optional<double> seconds, Screenshot* capture) {
   }
   ApplyVSync();
   ApplyFullScreen();
+  // Pulses and other looks that move by themselves follow the frames' own times when a caller steps them
+  // (tests, recordings), so the same steps draw the same pictures; a live window follows the wall clock.
+  paint_seconds_ = seconds ? paint_seconds_ + *seconds : Now() - clock_origin_;
   const double logic_start = Now();
   double draw = 0;
+  bool drawn = false;
   game_.frame(seconds.value_or(std::min(measured, kLongestFrame)), [&] {
     if (closed_) return;  // closed while a video played
     if (ads_) {
@@ -340,7 +370,7 @@ bool DesktopApp::Iterate(std::optional<double> seconds, Screenshot* capture) {
       if (ads_->covering()) router_->Cancel();
     }
     const double draw_start = Now();
-    Draw(capture);
+    drawn = Draw(capture);
     draw = Now() - draw_start;
   });
   if (closed_) return false;
@@ -351,23 +381,24 @@ bool DesktopApp::Iterate(std::optional<double> seconds, Screenshot* capture) {
   stats_.Add({measured, logic, draw});
 
   if (config_.pace) {
-    // With vertical sync the swap has waited for the display; this only stops a loop whose swaps do not
-    // wait from spinning (a virtual display, or sync switched off by the quality settings).
-    const double period = window_->vsync() ? 0.9 / window_->refreshRate() : 1.0 / 60.0;
+    // With vertical sync a drawn frame's swap has waited for the display; this only stops a loop whose swaps
+    // do not wait (a virtual display, sync switched off by the quality settings, a frame not drawn) from
+    // spinning.
+    const double period = window_->vsync() ? (drawn ? 0.9 : 1.0) / window_->refreshRate() : 1.0 / 60.0;
     const double left = start + period - Now();
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
   }
   return !quitRequested();
 }
 
-void DesktopApp::Draw(Screenshot* capture) {
+bool DesktopApp::Draw(Screenshot* capture) {
   if (game_.engine) layout_ = ScreenLayout::Build(*game_.engine);
   if (game_.engine)
     ReadHud(*game_.engine, layout_, hud_);
   else
     hud_ = HudView{};
   const bool world = world_ && game_.engine && render::Camera::Active(*game_.engine);
-  const double seconds = Now() - clock_origin_;
+  const double seconds = paint_seconds_;
   window_->BeginFrame();
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const CanvasMapping m = mapping();
@@ -385,6 +416,12 @@ void DesktopApp::Draw(Screenshot* capture) {
                                           : "vsync off";
     PaintFrameStats(stats_, pacing, audio_.audible());
   }
+  const double now = Now();
+  const std::uint64_t picture = window_->ComposeFrame();
+  // A video drew over the window since the last picture: it is not on screen any more.
+  if (window_->swapCount() != swaps_seen_) redraw_.Invalidate();
+  // The world moves under the camera by itself: it is always drawn.
+  if (!world && !capture && !redraw_.Due(now, picture)) return false;
   if (world)
     window_->Render(kLetterbox,
                     [&] { world_->Paint(*game_.engine, window_->drawableSize(), hud_, seconds); });
@@ -392,6 +429,10 @@ void DesktopApp::Draw(Screenshot* capture) {
     window_->Render(kLetterbox);
   if (capture) *capture = window_->ReadBack();
   window_->Swap();
+  swaps_seen_ = window_->swapCount();
+  redraw_.Drawn(now, picture);
+  if (world) redraw_.Invalidate();  // the picture's fingerprint leaves the world out
+  return true;
 }
 
 }  // namespace app::desktop

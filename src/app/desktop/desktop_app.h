@@ -17,6 +17,7 @@
 #include "app/desktop/hud_view.h"
 #include "app/desktop/pointer_capture.h"
 #include "app/desktop/pointer_router.h"
+#include "app/desktop/redraw_policy.h"
 #include "app/desktop/screen_layout.h"
 #include "app/desktop/sdl_audio_output.h"
 #include "app/desktop/widget_painter.h"
@@ -61,7 +62,9 @@ struct GameLink {
 // The window, its sound and its video player, and the loop that plays the game in it. Each Step:
 // window events -> the game's input -> one game frame of the measured frame time -> draw -> swap.
 // Drawing: the world through the active camera (when there is one), the HUD over it, the interface, then the
-// minimap inside its panel.
+// minimap inside its panel. Over an interface that does not change (a menu waiting for the player) the same
+// picture is not drawn again but a few times a second (RedrawPolicy); the game still steps every iteration.
+// Escape over the main menu closes what is on top, as its own close or back button would (EscapeRoute).
 // The window losing the focus or being minimised is the game sent to the background (paused once, resumed
 // once it is back in front; a mission opens its pause dialog), and gives the mouse back.
 class DesktopApp {
@@ -123,8 +126,12 @@ class DesktopApp {
   void HandlePointer(const SDL_Event& event);
   // Takes or gives back the mouse as the game, the focus and the ads say now.
   void ApplyCapture();
+  // Escape over the main menu: true when the window took it (a close button was clicked for it, or nothing
+  // on top has a way out), false when the game gets the key.
+  bool TakeMenuEscape();
   bool Iterate(std::optional<double> seconds, Screenshot* capture);
-  void Draw(Screenshot* capture);
+  // Composes the frame and draws it when it is due (always with `capture`); false when it was not drawn.
+  bool Draw(Screenshot* capture);
   void ApplyVSync();
   // The window follows the game's full-screen setting (F11 changes the setting, not the window).
   void ApplyFullScreen();
@@ -144,6 +151,8 @@ class DesktopApp {
   std::optional<AdOverlay> ads_;
   ScreenLayout layout_;
   FrameStats stats_;
+  RedrawPolicy redraw_;
+  std::uint64_t swaps_seen_ = 0;  // the window's swaps as of the loop's last picture
   bool stats_visible_ = false;
   bool closed_ = false;
   bool minimised_ = false;
@@ -156,6 +165,7 @@ class DesktopApp {
   std::set<int> swallowed_keys_;  // keys whose press the window took; their release is not passed on either
   double last_frame_start_ = -1;
   double clock_origin_ = 0;
+  double paint_seconds_ = 0;  // the clock of pulses and other self-moving looks
 };
 
 }  // namespace desktop

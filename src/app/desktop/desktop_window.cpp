@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+
+#include "app/desktop/window_icon.h"
 
 namespace app::desktop {
 namespace {
@@ -18,6 +21,39 @@ constexpr const char* kFontFiles[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
 constexpr float kFontSizes[] = {16, 28, 48, 80};
+
+std::uint64_t Fold(std::uint64_t fingerprint, const void* data, std::size_t bytes) {
+  const std::uint64_t part =
+      std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(data), bytes));
+  return fingerprint ^ (part + 0x9e3779b97f4a7c15ull + (fingerprint << 6) + (fingerprint >> 2));
+}
+
+template <class T>
+std::uint64_t Fold(std::uint64_t fingerprint, const T& value) {
+  return Fold(fingerprint, &value, sizeof value);
+}
+
+// Everything the lists hand to the renderer: vertices, indices, and each command's clip, texture and range.
+std::uint64_t Fingerprint(const ImDrawData& data) {
+  std::uint64_t f = 0;
+  f = Fold(f, data.DisplayPos);
+  f = Fold(f, data.DisplaySize);
+  f = Fold(f, data.FramebufferScale);
+  for (int i = 0; i < data.CmdListsCount; ++i) {
+    const ImDrawList& list = *data.CmdLists[i];
+    f = Fold(f, list.VtxBuffer.Data, static_cast<std::size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert));
+    f = Fold(f, list.IdxBuffer.Data, static_cast<std::size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+      f = Fold(f, cmd.ClipRect);
+      f = Fold(f, cmd.TextureId);
+      f = Fold(f, cmd.VtxOffset);
+      f = Fold(f, cmd.IdxOffset);
+      f = Fold(f, cmd.ElemCount);
+      f = Fold(f, cmd.UserCallback);
+    }
+  }
+  return f;
+}
 
 }  // namespace
 
@@ -64,6 +100,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowConfig& config, s
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 320, 180);
+  w->icon_size_ = SetWindowIcon(w->window_) ? kIconSize : 0;
   w->gl_context_ = SDL_GL_CreateContext(w->window_);
   if (!w->gl_context_) {
     error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
@@ -154,13 +191,21 @@ void DesktopWindow::ProcessEvent(const SDL_Event& event) {
 }
 
 void DesktopWindow::BeginFrame() {
+  composed_ = false;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
 }
 
-void DesktopWindow::Render(ui::Color backdrop, const std::function<void()>& beneath) {
+std::uint64_t DesktopWindow::ComposeFrame() {
   ImGui::Render();
+  composed_ = true;
+  return Fingerprint(*ImGui::GetDrawData());
+}
+
+void DesktopWindow::Render(ui::Color backdrop, const std::function<void()>& beneath) {
+  if (!composed_) ImGui::Render();
+  composed_ = false;
   const glm::ivec2 drawable = drawableSize();
   glViewport(0, 0, drawable.x, drawable.y);
   glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
@@ -188,6 +233,7 @@ Screenshot DesktopWindow::ReadBack() const {
 
 void DesktopWindow::Swap() {
   SDL_GL_SwapWindow(window_);
+  ++swaps_;
 }
 
 ImFont* DesktopWindow::FontFor(float pixels) const {

@@ -61,17 +61,24 @@ class DesktopWindow {
   bool vsync() const { return vsync_; }
   // Refresh rate of the window's display, 60 when unknown.
   int refreshRate() const;
+  // The side in pixels of the emblem handed to the window manager as the window's icon; 0 when it refused.
+  int iconSize() const { return icon_size_; }
 
   // Hands an event to ImGui (its overlay keeps its state).
   void ProcessEvent(const SDL_Event& event);
   // Starts a frame: everything drawn with ImGui until Render belongs to it.
   void BeginFrame();
+  // Ends the frame's ImGui lists and returns a fingerprint of everything they draw (equal for two frames
+  // that would show the same picture). A composed frame may be left undrawn: the next BeginFrame drops it.
+  std::uint64_t ComposeFrame();
   // Clears the window to `backdrop`, runs `beneath` (the 3D world draws there), then draws the frame's ImGui
-  // lists into the back buffer.
+  // lists into the back buffer (composing them first when ComposeFrame was not called).
   void Render(ui::Color backdrop, const std::function<void()>& beneath = nullptr);
   // The back buffer as drawn by Render, before Swap shows it.
   Screenshot ReadBack() const;
   void Swap();
+  // Frames shown so far (by the game's loop and by a video alike).
+  std::uint64_t swapCount() const { return swaps_; }
 
   // The loaded font whose size suits text drawn `pixels` high (the ImGui default font when none loaded).
   ImFont* FontFor(float pixels) const;
@@ -83,6 +90,9 @@ class DesktopWindow {
   void* gl_context_ = nullptr;
   bool imgui_ = false;
   bool vsync_ = false;
+  bool composed_ = false;
+  int icon_size_ = 0;
+  std::uint64_t swaps_ = 0;
   std::vector<std::pair<float, ImFont*>> fonts_;  // by size, smallest first
 };
 
