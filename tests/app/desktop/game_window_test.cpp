@@ -1,13 +1,13 @@
 #include <filesystem>
 #include <string>
 
-#include <png.h>
 #include <unistd.h>
 
 #include "app/desktop/png_file.h"
 #include "app/game_runtime.h"
 #include "platform/store/profile_store.h"
 #include "platform/ui/widgets.h"
+#include "golden_compare.h"
 #include "window_fixture.h"
 
 namespace desktop_testing {
@@ -71,20 +71,6 @@ struct GameWindow : WindowFixture {
   std::filesystem::path data_dir;
   std::unique_ptr<app::GameRuntime> runtime;
 };
-
-// Reads a PNG back (the file the game wrote).
-Screenshot ReadPng(const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  Screenshot shot;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return shot;
-  image.format = PNG_FORMAT_RGBA;
-  shot.width = static_cast<int>(image.width);
-  shot.height = static_cast<int>(image.height);
-  shot.rgba.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, shot.rgba.data(), 0, nullptr)) shot.rgba.clear();
-  return shot;
-}
 
 TEST_F(GameWindow, TheGamePlaysFromTheSplashThroughTheMenuIntoSettingsByMouseClicks) {
   ASSERT_TRUE(StepUntil([&] { return game().activeSceneName() == "MainMenu"; }));
