@@ -163,7 +163,20 @@ void WidgetPainter::Paint(ImDrawList& list, const ScreenLayout& layout, const Ca
   };
   int button_depth = -1;  // depth of the button whose children are being drawn, -1 outside any
 
-  for (const LaidOutWidget& w : layout.widgets()) {
+  // What lies under the topmost dialog cannot be pressed: its buttons do not pulse for attention (and a
+  // screen waiting behind a dialog draws the same picture frame after frame).
+  const auto& widgets = layout.widgets();
+  std::size_t under_dialog = 0;  // widgets before this index lie under the topmost modal dialog
+  for (std::size_t i = widgets.size(); i-- > 0;) {
+    const auto* panel = widgets[i].object ? Enabled<ui::Panel>(*widgets[i].object) : nullptr;
+    if (panel && panel->modal) {
+      under_dialog = i;
+      break;
+    }
+  }
+
+  for (std::size_t index = 0; index < widgets.size(); ++index) {
+    const LaidOutWidget& w = widgets[index];
     flush_overlays(w.depth);
     if (button_depth >= w.depth) button_depth = -1;
     if (!w.object) continue;
@@ -200,7 +213,7 @@ void WidgetPainter::Paint(ImDrawList& list, const ScreenLayout& layout, const Ca
       const auto* button = o.GetComponent<ui::Button>();
       const bool hot = button->interactable && pointer.hovered().button == button;
       const bool held = hot && pointer.pressed() == button;
-      if (IsAnimated(o)) {
+      if (index >= under_dialog && IsAnimated(o)) {
         const auto phase = static_cast<float>(std::sin(seconds * 2 * std::numbers::pi * 1.1));
         r = ScaledAbout(r, 1.0f + 0.045f * phase);
         list.AddRect(Min(Inset(r, -4 * s)), Max(Inset(r, -4 * s)),
