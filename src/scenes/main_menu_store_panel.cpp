@@ -19,14 +19,15 @@ void BuildStorePanel(MainMenuBuild& b) {
   auto& title = scene_ui::MakeText(store, "storeTitle", "Store", 48, scene_ui::kGold);
   Layout(title).Centre(0.5f, 0.12f, 600, 70);
 
-  auto& coins = scene_ui::MakeText(store, "TotalCoinsStore", "0", 30, scene_ui::kGold);
-  coins.align = ui::TextAlign::Right;
-  Layout(coins).Place(1040, 28, 200, 40);
-  b.menu.TotalCoinsStore = &coins;
+  b.menu.TotalCoinsStore = &scene_ui::MakeCoinCounter(store, "TotalCoinsStore");
 
+  // The offer: the coins it pays over the button that plays the video.
+  Layout(scene_ui::MakeImage(store, "videoOfferCoins", {"coinsMedium", {160, 120}}))
+      .Centre(0.5f, 0.5f, 160, 120, 0, -110);
   auto& video = scene_ui::MakeButton(store, "RewardedVideoCoins(2)", "Watch a Video: +100 Coins",
                                      Call(b.menu, &M::RewardedVideoCoins, 2));
-  Layout(video).Centre(0.5f, 0.5f, 440, 100);
+  Layout(video).Centre(0.5f, 0.5f, 560, 100);
+  Layout(scene_ui::MakeImage(video.gameObject(), "videoBadge", {"video", {48, 48}})).Place(16, 26, 48, 48);
 
   engine::Ref<engine::GameObject> panel = &store;
   auto show = [panel](bool shown) {
