@@ -76,7 +76,7 @@ void BuildBriefingDialog(MissionBuild& b, const mission_ui::Theme& theme) {
   auto& picture = scene_ui::MakeImage(dialog, "imageobj2", {});
   Layout(picture).Place(200, 180, kPictureWidth, kPictureHeight);
   b.controller.imageobj2 = &picture;
-  auto& second = scene_ui::MakeText(dialog, "objectivesPart2", "", 22, scene_ui::kMuted);
+  auto& second = scene_ui::MakeText(dialog, "objectivesPart2", "", 24, scene_ui::kMuted);
   Layout(second).Place(30, 395, 700, 70);
   b.controller.objectivesPart2 = &second;
   Layout(scene_ui::MakeButton(dialog, "Ok_dailoug_pressed", "OK", Call(b.controller, &G::Ok_dailoug_pressed)))

@@ -109,7 +109,7 @@ void BuildCombatButtons(MissionBuild& b) {
 
   // The grenades carried, in the grenade button's corner (beside it, not in it: a text inside a button
   // would be read as its label); each level points it at its player's weapons.
-  auto& count = scene_ui::MakeText(group, "GernadeCount", "", 22, scene_ui::kGold);
+  auto& count = scene_ui::MakeText(group, "GernadeCount", "", 24, scene_ui::kGold);
   count.align = ui::TextAlign::Right;
   Layout(count).Place(1022, 462, 44, 26);
   count.gameObject().AddComponent<GernadeCountHandler>();

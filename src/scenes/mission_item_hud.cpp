@@ -12,6 +12,6 @@ void BuildMissionItemHud(MissionBuild& b) {
   box.a = 0.85f;
   auto& notice = scene_ui::MakePanel(b.canvas, "WarningTextBox", box);
   Layout(notice).Place(390, 150, 500, 56);
-  Layout(scene_ui::MakeText(notice.gameObject(), "warningText", "", 22, theme.accent)).Place(10, 8, 480, 40);
+  Layout(scene_ui::MakeText(notice.gameObject(), "warningText", "", 24, theme.accent)).Place(10, 8, 480, 40);
   notice.gameObject().SetActive(false);
 }

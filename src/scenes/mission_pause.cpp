@@ -25,7 +25,7 @@ void BuildPauseDialog(MissionBuild& b, const mission_ui::Theme& theme) {
   auto& picture = scene_ui::MakeImage(dialog, "ImageObjPause", {});
   Layout(picture).Place(200, 170, 360, 200);
   b.controller.ImageObjPause = &picture;
-  auto& second = scene_ui::MakeText(dialog, "PauseTextPart2", "", 22, scene_ui::kMuted);
+  auto& second = scene_ui::MakeText(dialog, "PauseTextPart2", "", 24, scene_ui::kMuted);
   Layout(second).Place(30, 385, 700, 90);
   b.controller.PauseTextPart2 = &second;
 

@@ -20,7 +20,7 @@ void BuildRevivePanel(MissionBuild& b, const mission_ui::Theme& theme) {
   auto& revive = panel.AddComponent<ReviveScript>();
   b.controller.revivePanel = &panel;
   Layout(scene_ui::MakeText(panel, "reviveTitle", kReviveTitle, 40, theme.accent)).Place(0, 24, 620, 54);
-  Layout(scene_ui::MakeText(panel, "reviveText", kReviveText, 22, scene_ui::kMuted)).Place(40, 90, 540, 60);
+  Layout(scene_ui::MakeText(panel, "reviveText", kReviveText, 24, scene_ui::kMuted)).Place(40, 90, 540, 60);
 
   auto& frame = scene_ui::MakeImage(panel, "healthBarFrame", {"counter_bar_frame", {400, 30}});
   Layout(frame).Place(110, 170, 400, 30);
