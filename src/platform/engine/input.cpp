@@ -76,36 +76,36 @@ std::string_view KeyName(Key key) {
 }
 
 void Input::QueueKeyDown(Key key) {
-  queued_keys_.emplace_back(key, true);
+  queued_.keys.emplace_back(key, true);
 }
 void Input::QueueKeyUp(Key key) {
-  queued_keys_.emplace_back(key, false);
+  queued_.keys.emplace_back(key, false);
 }
 void Input::QueuePointer(glm::vec2 canvas_position) {
-  queued_pointer_ = canvas_position;
+  queued_.pointer = canvas_position;
 }
 
 void Input::QueuePointerButton(int button, bool down) {
   if (button < 0 || button >= 3) return;
-  queued_buttons_[button] = down;
-  if (down) queued_button_presses_[button] = true;
+  queued_.buttons[button] = down;
+  if (down) queued_.presses[button] = true;
 }
 
 void Input::QueuePointerMotion(glm::vec2 delta) {
-  queued_delta_ += delta;
+  queued_.motion += delta;
 }
 void Input::QueueWheel(float notches) {
-  queued_wheel_ += notches;
+  queued_.wheel += notches;
 }
 
 void Input::Sample() {
-  pointer_delta_ = queued_delta_;
-  queued_delta_ = {0, 0};
-  wheel_ = queued_wheel_;
-  queued_wheel_ = 0;
+  pointer_delta_ = queued_.motion;
+  queued_.motion = {0, 0};
+  wheel_ = queued_.wheel;
+  queued_.wheel = 0;
   down_this_frame_.clear();
   up_this_frame_.clear();
-  for (const auto& [key, down] : queued_keys_) {
+  for (const auto& [key, down] : queued_.keys) {
     if (down) {
       down_this_frame_.insert(key);
       held_.insert(key);
@@ -114,12 +114,12 @@ void Input::Sample() {
       held_.erase(key);
     }
   }
-  queued_keys_.clear();
-  pointer_ = queued_pointer_;
+  queued_.keys.clear();
+  pointer_ = queued_.pointer;
   for (int b = 0; b < 3; ++b) {
-    buttons_down_[b] = queued_button_presses_[b];
-    buttons_[b] = queued_buttons_[b] || queued_button_presses_[b];
-    queued_button_presses_[b] = false;
+    buttons_down_[b] = queued_.presses[b];
+    buttons_[b] = queued_.buttons[b] || queued_.presses[b];
+    queued_.presses[b] = false;
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -68,6 +70,19 @@ enum class Key {
 std::optional<Key> KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
 
+// Everything the frontend queued between two frames: the whole input one frame samples. A recording keeps it
+// per frame and a replay hands it back, so the game sees the same input again.
+struct InputFrame {
+  std::vector<std::pair<Key, bool>> keys;  // presses (true) and releases in the order they came
+  glm::vec2 pointer{0, 0};                 // where the pointer is on the canvas
+  std::array<bool, 3> buttons{};           // held at the end of the frame
+  std::array<bool, 3> presses{};           // pressed at some point (a click shorter than a frame counts)
+  glm::vec2 motion{0, 0};                  // raw relative motion, summed
+  float wheel = 0;
+
+  bool operator==(const InputFrame&) const = default;
+};
+
 // Keys and pointer as sampled for the current frame. Frontends queue what happened between frames; the frame
 // loop samples it once (step 3), so every reader in a frame sees the same input.
 class Input {
@@ -82,6 +97,10 @@ class Input {
   void QueuePointerMotion(glm::vec2 delta);
   // Wheel notches since the last frame (positive: away from the player).
   void QueueWheel(float notches);
+
+  // What is queued for the next frame so far; replacing it drops what was queued.
+  const InputFrame& queued() const { return queued_; }
+  void ReplaceQueued(InputFrame frame) { queued_ = std::move(frame); }
 
   // Frame loop side.
   void Sample();
@@ -106,15 +125,13 @@ class Input {
   bool pointerCaptureWanted() const { return capture_wanted_; }
 
  private:
-  std::vector<std::pair<Key, bool>> queued_keys_;
+  InputFrame queued_;
   std::set<Key> down_this_frame_, up_this_frame_, held_;
-  glm::vec2 queued_pointer_{0, 0}, pointer_{0, 0};
-  bool queued_buttons_[3] = {false, false, false};
-  bool queued_button_presses_[3] = {false, false, false};
+  glm::vec2 pointer_{0, 0};
   bool buttons_[3] = {false, false, false};
   bool buttons_down_[3] = {false, false, false};
-  glm::vec2 queued_delta_{0, 0}, pointer_delta_{0, 0};
-  float queued_wheel_ = 0, wheel_ = 0;
+  glm::vec2 pointer_delta_{0, 0};
+  float wheel_ = 0;
   bool capture_wanted_ = false;
 };
 
