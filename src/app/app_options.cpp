@@ -31,6 +31,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
   cli.add_option("--height", o.height, "Window height")->check(CLI::Range(240, 4320));
   cli.add_flag("--fullscreen", o.fullscreen, "Start the window full screen");
   cli.add_option("--screenshot", o.screenshot, "Window: save the last frame to this PNG file when leaving");
+  cli.add_option("--record", o.record, "Record the run to FILE (replay it with --replay FILE)");
+  cli.add_option("--replay", o.replay, "Play the recording FILE back headless and print its outcome hash")
+      ->check(CLI::ExistingFile);
+  cli.add_flag("--window", o.window, "With --replay: play the recording back in the window");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

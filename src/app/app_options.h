@@ -25,6 +25,13 @@ struct AppOptions {
   int width = 1280, height = 720;
   bool fullscreen = false;
   std::string screenshot;  // save the window's frame to this PNG after the script (window test)
+  // Recording and replaying a run.
+  std::string record;   // record the run to this file
+  std::string replay;   // play this recording back instead of taking input
+  bool window = false;  // with --replay: play it back in the window
+  // A replay's run: touches no data folder and no real profile, opens no link; the menus still offer what
+  // the window offers when the recording was made there (headless false).
+  bool replaying = false;
 };
 
 // Parses the command line. Returns the exit code when the program should stop at once (--help: 0, bad

@@ -25,6 +25,7 @@ adsdk::NetworkSettings AdSettings(const AppOptions& o) {
 
 // The data folder, created if needed; empty when it cannot be made (the game then keeps nothing).
 std::filesystem::path PrepareDataDir(const AppOptions& o, engine::Log& log) {
+  if (o.replaying) return {};
   std::filesystem::path dir =
       o.data_dir.empty() ? store::DefaultDataDir() : std::filesystem::path(o.data_dir);
   std::error_code ec;
@@ -50,7 +51,8 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
   std::string profile_path = options.profile;
   store::Locking locking = store::Locking::kShared;
   if (profile_path.empty())
-    profile_path = data_dir_.empty() ? ":memory:" : (data_dir_ / "profile.sqlite3").string();
+    profile_path =
+        data_dir_.empty() || options.replaying ? ":memory:" : (data_dir_ / "profile.sqlite3").string();
   if (profile_path != ":memory:") {
     std::string why;
     switch (store::ProfileLock::Acquire(profile_path, profile_lock_, why)) {
@@ -71,8 +73,9 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
   profile_ = store::ProfileStore::Open(profile_path, log_, locking);
   RegisterKeyRanges(*profile_);
 
-  engine::LinkOpener* links =
-      options.headless ? static_cast<engine::LinkOpener*>(&console_links_) : &system_links_;
+  engine::LinkOpener* links = options.headless || options.replaying
+                                  ? static_cast<engine::LinkOpener*>(&console_links_)
+                                  : &system_links_;
   engine::DeviceServices device{&device_, &device_, links, video ? video : &device_, &device_, &device_};
   engine_ = std::make_unique<engine::Engine>(
       engine::EngineServices{.log = &log_, .profile = profile_.get(), .audio = &audio, .device = device});
@@ -94,6 +97,11 @@ GameRuntime::~GameRuntime() {
   Menus_Script_Handler::inDesktopWindow = false;
 }
 
+std::filesystem::path GameRuntime::profileFolder() const {
+  if (profile_->persistent()) return std::filesystem::absolute(profile_->path()).parent_path();
+  return data_dir_;
+}
+
 void GameRuntime::Start() {
   if (arena_) {
     RegisterArenaScene(*engine_);
@@ -104,14 +112,23 @@ void GameRuntime::Start() {
 }
 
 void GameRuntime::Frame(double seconds, bool settle, const std::function<void()>& draw) {
+  if (observer_) {
+    // An answer the player gave to an ad since the last frame reaches the game in this one, every time.
+    settle = true;
+    ads_.WaitIdle();
+    analytics_->WaitIdle();
+    observer_->BeforeSimulate();
+  }
   engine_->Simulate(seconds);
   ads_.AdvanceTo(engine_->time().realtimeSinceStartup);
   if (settle) {
     ads_.WaitIdle();
     analytics_->WaitIdle();
   }
+  if (observer_) observer_->BeforeDraw();
   if (draw) draw();
   engine_->EndFrame();
+  if (observer_) observer_->AfterFrame(seconds);
 }
 
 void GameRuntime::Shutdown() {

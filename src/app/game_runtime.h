@@ -18,6 +18,18 @@
 
 namespace app {
 
+// Told of the steps of every frame (a recording, a replay). While one is attached, every frame waits for the
+// ad network and analytics before and after its simulation, so that it plays out the same way every time.
+class FrameObserver {
+ public:
+  virtual ~FrameObserver() = default;
+  virtual void BeforeSimulate() {}
+  // After the simulation and the services' catching up, before the frontend draws.
+  virtual void BeforeDraw() {}
+  // After the end of the frame.
+  virtual void AfterFrame(double /*seconds*/) {}
+};
+
 // Everything a run of the game needs, chosen once at start-up: the log, the profile, the device services,
 // the simulated ad network, the analytics service and the engine with the game's scenes registered.
 // The frontend (console or window) brings the audio output and, for the window, the video player.
@@ -30,6 +42,8 @@ class GameRuntime {
   // Another running copy of the game holds the profile: its path (this run then keeps nothing), else empty.
   const std::string& profileInUseBy() const { return in_use_by_; }
   engine::Log& log() { return log_; }
+  // The folder of the profile file (the data folder for a profile kept in memory; empty when there is none).
+  std::filesystem::path profileFolder() const;
   adsdk::SimulatedAdNetwork& ads() { return ads_; }
   analytics::AnalyticsService& analytics() { return *analytics_; }
 
@@ -41,6 +55,7 @@ class GameRuntime {
   // (destroys, profile write). With `settle`, waits until the ad network and the analytics service have
   // delivered everything due, so that headless runs are reproducible.
   void Frame(double seconds, bool settle, const std::function<void()>& draw = {});
+  void SetFrameObserver(FrameObserver* observer) { observer_ = observer; }
   // Leaves cleanly: quit notifications, then the profile is written.
   void Shutdown();
 
@@ -58,6 +73,7 @@ class GameRuntime {
   std::unique_ptr<engine::Engine> engine_;
   bool shut_down_ = false;
   bool arena_ = false;
+  FrameObserver* observer_ = nullptr;
 };
 
 }  // namespace app

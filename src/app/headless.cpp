@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 
 #include <unistd.h>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include "app/console.h"
 #include "app/game_runtime.h"
 #include "app/mission_commands.h"
+#include "app/replay/recorder.h"
+#include "app/replay/recording_file.h"
 #include "platform/audio/audio_output.h"
 
 namespace app {
@@ -20,22 +23,7 @@ std::string InUseMessage(const GameRuntime& runtime) {
          " is in use by another running copy of Steel Drop; close that one first";
 }
 
-int RunHeadless(const AppOptions& options) {
-  std::ifstream script;
-  if (!options.script.empty()) {
-    script.open(options.script);
-    if (!script) {
-      std::cerr << "error: cannot read the script " << options.script << "\n";
-      return 2;
-    }
-  }
-  engine::SilentAudioOutput audio;
-  GameRuntime runtime(options, audio);
-  if (!runtime.profileInUseBy().empty()) {
-    std::cerr << "steeldrop: " << InUseMessage(runtime) << "\n";
-    return 3;
-  }
-  Console console(runtime.engine(), [&runtime] { runtime.Frame(Console::kFrameSeconds, true); });
+void AddGameCommands(Console& console, GameRuntime& runtime) {
   AddAdCommands(console, runtime.ads());
   AddMissionCommands(console, runtime.engine());
   console.AddCommand("events", "events [N]              the analytics events sent in this run (the last N)",
@@ -57,6 +45,28 @@ int RunHeadless(const AppOptions& options) {
                        for (std::size_t i = events.size() - shown; i < events.size(); ++i)
                          out << "event " << events[i].name << "\n";
                      });
+}
+
+int RunHeadless(const AppOptions& options) {
+  std::ifstream script;
+  if (!options.script.empty()) {
+    script.open(options.script);
+    if (!script) {
+      std::cerr << "error: cannot read the script " << options.script << "\n";
+      return 2;
+    }
+  }
+  engine::SilentAudioOutput audio;
+  GameRuntime runtime(options, audio);
+  if (!runtime.profileInUseBy().empty()) {
+    std::cerr << "steeldrop: " << InUseMessage(runtime) << "\n";
+    return 3;
+  }
+  Console console(runtime.engine(), [&runtime] { runtime.Frame(Console::kFrameSeconds, true); });
+  AddGameCommands(console, runtime);
+  std::unique_ptr<replay::Recorder> recorder;
+  if (!options.record.empty())
+    recorder = std::make_unique<replay::Recorder>(runtime, replay::StartOf(runtime, options));
 
   // The console has no video to show: it runs the splash until it hands over to the main menu (a few
   // frames), so that commands start on the menu.
@@ -73,11 +83,15 @@ int RunHeadless(const AppOptions& options) {
     if (interactive) std::cout << "> " << std::flush;
     if (!std::getline(in, line)) break;
     if (!options.script.empty() && !line.empty() && line[0] != '#') std::cout << "> " << line << "\n";
+    if (recorder && !line.empty()) recorder->Console(line);
     console.Execute(line, std::cout);
+    if (recorder && !line.empty()) recorder->ConsoleDone();
     std::cout.flush();
   }
+  int code = 0;
+  if (recorder && !replay::SaveRecording(options.record, recorder->Finish(), std::cerr)) code = 1;
   runtime.Shutdown();
-  return 0;
+  return code;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/app_options.h"
 #include "app/headless.h"
+#include "app/replay/run_replay.h"
 
 #ifdef STEELDROP_WITH_DESKTOP
 #include "app/desktop/desktop_app.h"
@@ -20,6 +21,10 @@ bool DisplayAvailable() {
 int main(int argc, char** argv) {
   app::AppOptions options;
   if (auto exit_code = app::ParseOptions(argc, argv, options)) return *exit_code;
+#ifdef STEELDROP_WITH_DESKTOP
+  if (!options.replay.empty() && options.window && DisplayAvailable()) return app::RunDesktopReplay(options);
+#endif
+  if (!options.replay.empty()) return app::RunReplay(options);
   if (!options.script.empty() && options.screenshot.empty()) options.headless = true;
 #ifdef STEELDROP_WITH_DESKTOP
   if (!options.headless && DisplayAvailable()) return app::RunDesktop(options);

@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/replay/frontend_events.h"
+
 namespace app::desktop {
 
 void AdOverlay::Update() {
   showing_ = network_.Showing();
-  if (showing_ && showing_->seconds_shown >= kCountdownSeconds) {
-    network_.AnswerWatch();
+  if (answering_ && showing_ && showing_->seconds_shown >= kCountdownSeconds) {
+    Answer(true);
     showing_.reset();
   }
   banners_ = network_.DisplayedBanners();
+}
+
+bool AdOverlay::Answer(bool watched) {
+  if (game_) return AnswerShownAd(*game_, network_, watched);
+  return watched ? network_.AnswerWatch() : network_.AnswerClose();
 }
 
 int AdOverlay::secondsLeft() const {
@@ -22,7 +29,7 @@ int AdOverlay::secondsLeft() const {
 void AdOverlay::Close() {
   // Only the ad the player saw is answered, not one the game may have put up since.
   const auto now = network_.Showing();
-  if (showing_ && now && now->ad_id == showing_->ad_id) network_.AnswerClose();
+  if (showing_ && now && now->ad_id == showing_->ad_id) Answer(false);
   showing_.reset();
 }
 
@@ -37,7 +44,10 @@ void AdOverlay::Back() {
 bool AdOverlay::ClickBanner(glm::vec2 p) {
   for (auto it = banners_.rbegin(); it != banners_.rend(); ++it) {
     if (BannerRect(*it).Contains(p)) {
-      network_.ClickBanner(it->ad_id);
+      if (game_)
+        TapBanner(*game_, network_, it->ad_id);
+      else
+        network_.ClickBanner(it->ad_id);
       return true;
     }
   }

@@ -8,6 +8,10 @@
 #include "platform/adsdk/simulated_ad_network.h"
 #include "platform/ui/rect_transform.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace app::desktop {
 
 // What the player sees of the simulated ad network in the window. A shown interstitial or rewarded ad covers
@@ -18,10 +22,15 @@ class AdOverlay {
  public:
   static constexpr double kCountdownSeconds = 5;
 
-  explicit AdOverlay(adsdk::SimulatedAdNetwork& network) : network_(network) {}
+  // The player's answers are reported to `game`'s InputRecorder when it is recorded.
+  explicit AdOverlay(adsdk::SimulatedAdNetwork& network, engine::Engine* game = nullptr)
+      : network_(network), game_(game) {}
 
   // Once a frame, after the game's frame: what the network shows now; a finished countdown answers "watched".
   void Update();
+
+  // Off while a recording plays back: the overlay only shows, the recording answers.
+  void SetAnswering(bool answering) { answering_ = answering; }
 
   bool covering() const { return showing_.has_value(); }
   const std::optional<adsdk::ShowingAd>& showing() const { return showing_; }
@@ -43,7 +52,11 @@ class AdOverlay {
  private:
   void Close();
 
+  bool Answer(bool watched);
+
   adsdk::SimulatedAdNetwork& network_;
+  engine::Engine* game_;
+  bool answering_ = true;
   std::optional<adsdk::ShowingAd> showing_;
   std::vector<adsdk::DisplayedBanner> banners_;
 };

@@ -11,6 +11,7 @@
 #include "app/desktop/escape_router.h"
 #include "app/desktop/key_map.h"
 #include "app/desktop/overlay_painter.h"
+#include "app/replay/frontend_events.h"
 #include "frontend/menus_script_handler.h"
 #include "mission/gameplay_script_handler.h"
 #include "platform/engine/device.h"
@@ -74,7 +75,10 @@ void DesktopApp::Attach(GameLink game) {
   game_ = std::move(game);
   router_.emplace(*game_.engine);
   router_->SetLayout(&layout_);
-  if (game_.ads) ads_.emplace(*game_.ads);
+  if (game_.ads) {
+    ads_.emplace(*game_.ads, game_.engine);
+    ads_->SetAnswering(!config_.watchOnly);
+  }
   if (!audio_.problem().empty()) game_.engine->log().Write(audio_.problem());
   if (!world_problem_.empty()) game_.engine->log().Write(world_problem_);
 }
@@ -106,13 +110,14 @@ void DesktopApp::ApplyCapture() {
   if (!game_.engine) return;
   const bool was_held = capture_.held();
   const bool covered = ads_ && ads_->covering();
-  capture_.Apply(game_.engine->input().pointerCaptureWanted() && !alt_held_, focused_ && !minimised_,
-                 covered);
+  capture_.Apply(game_.engine->input().pointerCaptureWanted() && !alt_held_ && !config_.watchOnly,
+                 focused_ && !minimised_, covered);
   // A press the interface was following ends where the pointer disappears.
   if (capture_.held() && !was_held && router_) router_->Cancel();
 }
 
 void DesktopApp::Handle(const SDL_Event& e) {
+  if (config_.watchOnly && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) return;
   switch (e.type) {
     case SDL_QUIT:
       closed_ = true;
@@ -128,7 +133,16 @@ void DesktopApp::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEWHEEL:
+      // The mouse takes over from the pad's focus.
+      if (e.type != SDL_MOUSEMOTION || e.motion.xrel != 0 || e.motion.yrel != 0) focus_.Hide();
       if (game_.engine) HandlePointer(e);
+      return;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      HandlePad(e);
       return;
     default:
       return;
@@ -165,16 +179,14 @@ void DesktopApp::HandleWindowEvent(const SDL_Event& e) {
   }
   if (background == background_) return;
   background_ = background;
-  if (!game_.engine) return;
-  game_.engine->ApplicationPause(background);
-  if (background) PauseMission();
+  if (!game_.engine || config_.watchOnly) return;
+  SendToBackground(*game_.engine, background);
 }
 
 void DesktopApp::PauseMission() {
   // A mission left in the background waits behind its pause dialog; the controller keeps a pause, an end
   // or its dialog as they are.
-  const engine::Ref<Gameplay_Script_Handler>& mission = Gameplay_Script_Handler::gsh;
-  if (mission && &mission->engine() == game_.engine) mission->pause_game_play();
+  if (game_.engine) PauseMissionInPlay(*game_.engine);
 }
 
 void DesktopApp::HandlePointer(const SDL_Event& e) {
@@ -256,10 +268,16 @@ void DesktopApp::HandleKey(const SDL_Event& e, bool down) {
     swallowed_keys_.insert(code);
     return;
   }
+  if (down && code == SDLK_F8) {
+    // The recording so far, saved for a bug report; the game never sees the key.
+    if (game_.saveRecording) game_.saveRecording();
+    swallowed_keys_.insert(code);
+    return;
+  }
   if (down && code == SDLK_F11) {
     // F11 changes the game's setting, which the window follows (ApplyFullScreen) and the settings show.
     if (game_.engine)
-      game_.engine->quality().fullScreen = !game_.engine->quality().fullScreen;
+      ToggleFullScreenSetting(*game_.engine);
     else
       window_->ToggleFullscreen();
   }
@@ -355,6 +373,7 @@ bool DesktopApp::Iterate(std::optional<double> seconds, Screenshot* capture) {
     last_frame_start_ = -1;
     return !quitRequested();
   }
+  FollowPads(seconds.value_or(measured));
   ApplyVSync();
   ApplyFullScreen();
   // Pulses and other looks that move by themselves follow the frames' own times when a caller steps them
@@ -393,6 +412,7 @@ bool DesktopApp::Iterate(std::optional<double> seconds, Screenshot* capture) {
 
 bool DesktopApp::Draw(Screenshot* capture) {
   if (game_.engine) layout_ = ScreenLayout::Build(*game_.engine);
+  focus_.Follow(layout_);
   if (game_.engine)
     ReadHud(*game_.engine, layout_, hud_);
   else
@@ -408,6 +428,7 @@ bool DesktopApp::Draw(Screenshot* capture) {
   }
   hud_painter_.Paint(list, hud_, m, glm::vec2(window_->size()), seconds);
   if (router_) painter_.Paint(list, layout_, m, *router_, seconds);
+  if (const auto focused = focus_.focusedRect()) PaintFocusRing(list, *focused, m);
   hud_painter_.PaintMinimap(list, hud_.minimap, m);
   if (ads_) PaintAds(list, *window_, m, *ads_);
   if (stats_visible_) {

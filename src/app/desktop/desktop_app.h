@@ -13,8 +13,10 @@
 #include "app/desktop/brand_card_player.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_stats.h"
+#include "app/desktop/gamepad_input.h"
 #include "app/desktop/hud_painter.h"
 #include "app/desktop/hud_view.h"
+#include "app/desktop/menu_focus.h"
 #include "app/desktop/pointer_capture.h"
 #include "app/desktop/pointer_router.h"
 #include "app/desktop/redraw_policy.h"
@@ -36,6 +38,8 @@ namespace app {
 // The window frontend: opens the window and plays the game in it until the player closes it or the game
 // quits. Falls back to the console when no window opens. Returns the process exit code.
 int RunDesktop(const AppOptions& options);
+// --replay FILE --window: plays the recording back in the window (the player only watches).
+int RunDesktopReplay(const AppOptions& options);
 
 namespace desktop {
 
@@ -49,6 +53,9 @@ struct DesktopConfig {
   // step the game whatever the window manager does.
   bool holdInBackground = true;
   double brandCardSeconds = 2.5;
+  // Playing a recording back: the game takes no input from the window (keys, mouse, pads, the window going
+  // to the background, ad answers); the recording brings its own.
+  bool watchOnly = false;
 };
 
 // The game as the window drives it.
@@ -57,6 +64,8 @@ struct GameLink {
   adsdk::SimulatedAdNetwork* ads = nullptr;  // optional: its shown ads and banners are drawn
   // One frame of the game; it calls `draw` after the simulation and before the end of the frame.
   std::function<void(double seconds, const std::function<void()>& draw)> frame;
+  // F8: saves the recording of the run so far (for a bug report).
+  std::function<void()> saveRecording = nullptr;
 };
 
 // The window, its sound and its video player, and the loop that plays the game in it. Each Step:
@@ -65,6 +74,8 @@ struct GameLink {
 // minimap inside its panel. Over an interface that does not change (a menu waiting for the player) the same
 // picture is not drawn again but a few times a second (RedrawPolicy); the game still steps every iteration.
 // Escape over the main menu closes what is on top, as its own close or back button would (EscapeRoute).
+// Game controllers play a mission and, over the menus, move a focus that presses buttons as a click does
+// (desktop_app_pad.cpp); a pad pulled out during a mission pauses it.
 // The window losing the focus or being minimised is the game sent to the background (paused once, resumed
 // once it is back in front; a mission opens its pause dialog), and gives the mouse back.
 class DesktopApp {
@@ -115,6 +126,9 @@ class DesktopApp {
   const WorldPainter* world() const { return world_.get(); }
   // The HUD as last drawn.
   const HudView& hud() const { return hud_; }
+  // The game controllers attached, and the focus they move over the menus.
+  const GamepadInput& pads() const { return pads_; }
+  const MenuFocus& menuFocus() const { return focus_; }
 
  private:
   DesktopApp(const DesktopConfig& config, std::unique_ptr<DesktopWindow> window);
@@ -129,6 +143,12 @@ class DesktopApp {
   // Escape over the main menu: true when the window took it (a close button was clicked for it, or nothing
   // on top has a way out), false when the game gets the key.
   bool TakeMenuEscape();
+  // Game controllers (desktop_app_pad.cpp): their events, the keys the window takes from them over the menus
+  // (the focus, its press, Escape's part), and once a frame the sticks into the game and the menu focus.
+  void HandlePad(const SDL_Event& event);
+  void HandlePadKey(engine::Key key, bool down);
+  bool TakePadKey(engine::Key key);
+  void FollowPads(double seconds);
   bool Iterate(std::optional<double> seconds, Screenshot* capture);
   // Composes the frame and draws it when it is due (always with `capture`); false when it was not drawn.
   bool Draw(Screenshot* capture);
@@ -163,6 +183,10 @@ class DesktopApp {
   std::optional<bool> applied_fullscreen_;
   glm::vec2 pointer_{0, 0};       // on the canvas
   std::set<int> swallowed_keys_;  // keys whose press the window took; their release is not passed on either
+  GamepadInput pads_;
+  MenuFocus focus_;
+  std::set<engine::Key> swallowed_pad_keys_;
+  std::optional<glm::vec2> pad_press_;  // where the pad's A holds the focused button down
   double last_frame_start_ = -1;
   double clock_origin_ = 0;
   double paint_seconds_ = 0;  // the clock of pulses and other self-moving looks

@@ -6,6 +6,7 @@
 #include "frontend/controls_panel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/ui_action.h"
 
 namespace app::desktop {
 namespace {
@@ -79,11 +80,7 @@ EscapeRoute RouteMenuEscape(const ScreenLayout& layout, const engine::GameObject
 }
 
 void PostClick(engine::Engine& engine, const engine::Ref<ui::Button>& button) {
-  engine.PostInputAction([button] {
-    if (!button || !button->Press()) return;
-    button->Release();
-    button->Click();
-  });
+  ui::PostTap(engine, button.get());
 }
 
 }  // namespace app::desktop

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/ui/ui_action.h"
 
 namespace app::desktop {
 
@@ -34,17 +35,12 @@ void PointerRouter::DragList(glm::vec2 p) {
     if (std::abs(along) < kDragStart) return;
     // From here on the press drags the list: the button it began on lets go without a click.
     list_dragged_ = true;
-    if (pressed_)
-      engine_.PostInputAction([button = pressed_] {
-        if (button) button->Release();
-      });
+    ui::PostRelease(engine_, pressed_.get());
     pressed_.reset();
   }
   list_grab_ = p;
   // The content follows the pointer: dragging it back brings later items in.
-  engine_.PostInputAction([list = list_, pixels = -along] {
-    if (list) ScrollBy(*list, pixels);
-  });
+  ui::PostScroll(engine_, list_.get(), -along);
 }
 
 void PointerRouter::DeflectStick(glm::vec2 p) {
@@ -52,9 +48,7 @@ void PointerRouter::DeflectStick(glm::vec2 p) {
   const glm::vec2 centre{stick_rect_.x + stick_rect_.w / 2, stick_rect_.y + stick_rect_.h / 2};
   // The canvas counts down from the top; the stick's up is positive.
   const glm::vec2 deflection{(p.x - centre.x) / (stick_rect_.w / 2), (centre.y - p.y) / (stick_rect_.h / 2)};
-  engine_.PostInputAction([stick = stick_, deflection] {
-    if (stick) stick->Deflect(deflection);
-  });
+  ui::PostDeflect(engine_, stick_.get(), deflection);
 }
 
 void PointerRouter::Press(glm::vec2 p) {
@@ -79,9 +73,7 @@ void PointerRouter::Press(glm::vec2 p) {
     DeflectStick(p);
   } else if (hovered_.button) {
     pressed_ = hovered_.button;
-    engine_.PostInputAction([button = pressed_] {
-      if (button) button->Press();
-    });
+    ui::PostPress(engine_, pressed_.get());
   } else if (hovered_.slider && hovered_.slider->interactable) {
     dragging_ = hovered_.slider;
     Drag(p);
@@ -91,16 +83,9 @@ void PointerRouter::Press(glm::vec2 p) {
 void PointerRouter::Release(glm::vec2 p) {
   hovered_ = At(p);
   if (list_) DragList(p);
-  if (pressed_)
-    engine_.PostInputAction([button = pressed_] {
-      if (button) button->Release();
-    });
+  ui::PostRelease(engine_, pressed_.get());
   // A click is a press and a release on the same button; sliding off it first cancels, as on a phone.
-  if (pressed_ && hovered_.button == pressed_) {
-    engine_.PostInputAction([button = pressed_] {
-      if (button) button->Click();
-    });
-  }
+  if (pressed_ && hovered_.button == pressed_) ui::PostClick(engine_, pressed_.get());
   if (dragging_) Drag(p);
   Flush();
   LetGoOfStick();
@@ -113,16 +98,11 @@ void PointerRouter::Wheel(glm::vec2 p, float notches) {
   if (!layout_) return;
   ui::ScrollList* list = layout_->ScrollListAt(p);
   if (!list || notches == 0) return;
-  engine_.PostInputAction([list = engine::Ref<ui::ScrollList>(list), pixels = notches * kScrollStep] {
-    if (list) ScrollBy(*list, pixels);
-  });
+  ui::PostScroll(engine_, list, notches * kScrollStep);
 }
 
 void PointerRouter::Cancel() {
-  if (pressed_)
-    engine_.PostInputAction([button = pressed_] {
-      if (button) button->Release();
-    });
+  ui::PostRelease(engine_, pressed_.get());
   LetGoOfStick();
   pressed_.reset();
   dragging_.reset();
@@ -133,17 +113,13 @@ void PointerRouter::Cancel() {
 
 void PointerRouter::LetGoOfStick() {
   if (!stick_) return;
-  engine_.PostInputAction([stick = stick_] {
-    if (stick) stick->Centre();
-  });
+  ui::PostCentre(engine_, stick_.get());
   stick_.reset();
 }
 
 void PointerRouter::Flush() {
   if (!pending_value_) return;
-  engine_.PostInputAction([slider = dragging_, value = *pending_value_] {
-    if (slider) slider->SetValue(value);
-  });
+  ui::PostSlide(engine_, dragging_.get(), *pending_value_);
   pending_value_.reset();
 }
 

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "app/ad_commands.h"
@@ -9,8 +10,22 @@
 #include "app/game_runtime.h"
 #include "app/headless.h"
 #include "app/mission_commands.h"
+#include "app/replay/recorder.h"
+#include "app/replay/recording_file.h"
 
 namespace app {
+namespace {
+
+void SaveRecordingSoFar(GameRuntime& runtime, const replay::Recorder& recorder) {
+  std::ostringstream errors;
+  if (const auto path = replay::SaveBugReport(runtime.profileFolder(), runtime.engine().clock().Now().ToIso(),
+                                              recorder, errors))
+    runtime.log().Write("The recording so far was saved to " + path->string());
+  else
+    runtime.log().Write("The recording so far was not saved: " + errors.str());
+}
+
+}  // namespace
 
 int RunDesktop(const AppOptions& options) {
   const bool scripted = !options.script.empty();
@@ -44,23 +59,27 @@ int RunDesktop(const AppOptions& options) {
   }
   // A scripted run waits for the ad network and analytics after each frame, as the console does, so that
   // it plays out the same way every time.
+  // The window always records the run, in memory: F8 saves it so far for a bug report, --record at the end.
+  replay::Recorder recorder(runtime, replay::StartOf(runtime, options));
   window->Attach({.engine = &runtime.engine(),
                   .ads = &runtime.ads(),
-                  .frame = [&runtime, scripted](double seconds, const std::function<void()>& draw) {
-                    runtime.Frame(seconds, scripted, draw);
-                  }});
+                  .frame = [&runtime, scripted](
+                               double seconds,
+                               const std::function<void()>& draw) { runtime.Frame(seconds, scripted, draw); },
+                  .saveRecording = [&runtime, &recorder] { SaveRecordingSoFar(runtime, recorder); }});
   runtime.Start();
 
   if (scripted) {
     Console console(runtime.engine(), [&window] { window->Step(Console::kFrameSeconds); });
-    AddAdCommands(console, runtime.ads());
-    AddMissionCommands(console, runtime.engine());
+    AddGameCommands(console, runtime);
     window->Step(Console::kFrameSeconds);
     window->Step(Console::kFrameSeconds);
     std::string line;
     while (!console.quit() && !window->quitRequested() && std::getline(script, line)) {
       if (!line.empty() && line[0] != '#') std::cout << "> " << line << "\n";
+      if (!line.empty()) recorder.Console(line);
       console.Execute(line, std::cout);
+      if (!line.empty()) recorder.ConsoleDone();
       std::cout.flush();
     }
   } else {
@@ -71,12 +90,15 @@ int RunDesktop(const AppOptions& options) {
   if (!options.screenshot.empty()) {
     for (int warm_up = 0; warm_up < 3; ++warm_up) shot = window->Redraw();
   }
+  int code = 0;
+  if (!options.record.empty() && !replay::SaveRecording(options.record, recorder.Finish(), std::cerr))
+    code = 1;
   runtime.Shutdown();
   if (!options.screenshot.empty() && !desktop::WritePng(options.screenshot, shot, error)) {
     std::cerr << "error: the screenshot " << options.screenshot << " was not written: " << error << "\n";
     return 1;
   }
-  return 0;
+  return code;
 }
 
 }  // namespace app

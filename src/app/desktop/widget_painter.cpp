@@ -125,6 +125,15 @@ float LabelPixels(const DesktopWindow& window, std::string_view label, const ui:
   return fitting;
 }
 
+void PaintFocusRing(ImDrawList& list, const ui::Rect& canvas_rect, const CanvasMapping& m) {
+  const float s = m.scale;
+  // Outside the button's own rim, and outside its pulse.
+  const ui::Rect r = Inset(m.ToWindow(canvas_rect), -7 * s);
+  const float round = std::min(r.h / 2, 16 * s);
+  list.AddRect(Min(r), Max(r), ToImU32({0.05f, 0.05f, 0.08f, 0.9f}), round, 0, 7 * s);
+  list.AddRect(Min(r), Max(r), ToImU32({1, 0.9f, 0.25f, 1}), round, 0, 4 * s);
+}
+
 void WidgetPainter::Paint(ImDrawList& list, const ScreenLayout& layout, const CanvasMapping& m,
                           const PointerRouter& pointer, double seconds) const {
   const ui::Rect area = m.canvasArea();

@@ -17,6 +17,10 @@ class DesktopWindow;
 // on one line. `rect` is the button's in window pixels, `scale` the canvas's.
 float LabelPixels(const DesktopWindow& window, std::string_view label, const ui::Rect& rect, float scale);
 
+// The ring around the button a game controller's focus is on (`canvas_rect`), drawn over the interface: a
+// bright band in a dark rim that reads on light and dark faces alike.
+void PaintFocusRing(ImDrawList& list, const ui::Rect& canvas_rect, const CanvasMapping& mapping);
+
 // Draws the game's visible interface, object by object in screen order: panels in their colour, pictures as
 // their sprite's look (sprite_look.h) tinted and filled from the left, buttons with their label (greyed when
 // not interactable, lit under the pointer, pulsing while an animation plays on them), sliders with their

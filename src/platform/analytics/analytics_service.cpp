@@ -70,6 +70,11 @@ std::vector<LoggedEvent> AnalyticsService::Events() const {
   return events_;
 }
 
+std::size_t AnalyticsService::EventCount() const {
+  std::lock_guard lock(mutex_);
+  return events_.size();
+}
+
 void AnalyticsService::AppendLocked(const std::string& line) {
   if (!file_.is_open()) {
     std::error_code ignored;

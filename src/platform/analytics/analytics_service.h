@@ -58,6 +58,7 @@ class AnalyticsService {
   void LogEvent(std::string_view name);
   // Every event recorded, oldest first.
   std::vector<LoggedEvent> Events() const;
+  std::size_t EventCount() const;
 
   // Where events are appended; empty when the service keeps them in memory only.
   const std::filesystem::path& events_file() const { return events_file_; }

@@ -11,6 +11,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
+#include "platform/engine/input_recorder.h"
 #include "platform/engine/local_clock.h"
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread_queue.h"
@@ -123,6 +124,9 @@ class Engine {
   void PostInputAction(std::function<void()> action) { input_actions_.push_back(std::move(action)); }
   void ApplicationPause(bool paused);
   void ApplicationQuit();
+  // While set, the frontend reports what it does to the game besides queued input (a recording).
+  void SetInputRecorder(InputRecorder* recorder) { input_recorder_ = recorder; }
+  InputRecorder* inputRecorder() const { return input_recorder_; }
 
   // --- services
   Time& time() { return time_; }
@@ -210,6 +214,7 @@ class Engine {
   Random random_;
   std::vector<std::function<void()>> tickers_;
   std::vector<std::function<void()>> input_actions_;
+  InputRecorder* input_recorder_ = nullptr;
 };
 
 template <class F>

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<Key, std::string_view>, 52> kKeyNames{{
+constexpr std::array<std::pair<Key, std::string_view>, 66> kKeyNames{{
     {Key::Escape, "escape"},
     {Key::Enter, "enter"},
     {Key::Space, "space"},
@@ -58,6 +58,20 @@ constexpr std::array<std::pair<Key, std::string_view>, 52> kKeyNames{{
     {Key::Num9, "9"},
     {Key::LeftShift, "shift"},
     {Key::LeftControl, "ctrl"},
+    {Key::PadA, "pad_a"},
+    {Key::PadB, "pad_b"},
+    {Key::PadX, "pad_x"},
+    {Key::PadY, "pad_y"},
+    {Key::PadLeftShoulder, "pad_lb"},
+    {Key::PadRightShoulder, "pad_rb"},
+    {Key::PadLeftTrigger, "pad_lt"},
+    {Key::PadRightTrigger, "pad_rt"},
+    {Key::PadStart, "pad_start"},
+    {Key::PadBack, "pad_back"},
+    {Key::PadUp, "pad_up"},
+    {Key::PadDown, "pad_down"},
+    {Key::PadLeft, "pad_left"},
+    {Key::PadRight, "pad_right"},
     {Key::Escape, "back"},
 }};
 
@@ -98,7 +112,14 @@ void Input::QueueWheel(float notches) {
   queued_.wheel += notches;
 }
 
+void Input::QueueSticks(glm::vec2 move, glm::vec2 look) {
+  queued_.moveStick = move;
+  queued_.lookStick = look;
+}
+
 void Input::Sample() {
+  move_stick_ = queued_.moveStick;
+  look_stick_ = queued_.lookStick;
   pointer_delta_ = queued_.motion;
   queued_.motion = {0, 0};
   wheel_ = queued_.wheel;

@@ -64,6 +64,21 @@ enum class Key {
   Num9,
   LeftShift,
   LeftControl,
+  // A game controller's buttons (any attached pad), its D-pad, and its triggers pulled past half way.
+  PadA,
+  PadB,
+  PadX,
+  PadY,
+  PadLeftShoulder,
+  PadRightShoulder,
+  PadLeftTrigger,
+  PadRightTrigger,
+  PadStart,
+  PadBack,
+  PadUp,
+  PadDown,
+  PadLeft,
+  PadRight,
 };
 
 // "escape", "space", "f3", "a", "0" ... ; nullopt for an unknown name.
@@ -79,6 +94,10 @@ struct InputFrame {
   std::array<bool, 3> presses{};           // pressed at some point (a click shorter than a frame counts)
   glm::vec2 motion{0, 0};                  // raw relative motion, summed
   float wheel = 0;
+  // A game controller's sticks, dead zone applied (x right, y up, length at most 1): the latest position,
+  // which stays until the pad reports another.
+  glm::vec2 moveStick{0, 0};
+  glm::vec2 lookStick{0, 0};
 
   bool operator==(const InputFrame&) const = default;
 };
@@ -97,6 +116,8 @@ class Input {
   void QueuePointerMotion(glm::vec2 delta);
   // Wheel notches since the last frame (positive: away from the player).
   void QueueWheel(float notches);
+  // A game controller's sticks as they are now (x right, y up, length at most 1).
+  void QueueSticks(glm::vec2 move, glm::vec2 look);
 
   // What is queued for the next frame so far; replacing it drops what was queued.
   const InputFrame& queued() const { return queued_; }
@@ -117,6 +138,9 @@ class Input {
   // The mouse's relative motion during the last frame (x right, y down), and the wheel.
   glm::vec2 pointerDelta() const { return pointer_delta_; }
   float wheel() const { return wheel_; }
+  // A game controller's left (movement) and right (look) sticks this frame; zero without a pad.
+  glm::vec2 moveStick() const { return move_stick_; }
+  glm::vec2 lookStick() const { return look_stick_; }
 
   // The game asks for the pointer to be captured (hidden, held in the window, reporting only motion) while
   // it is looking around in a mission; the window captures it only while it also has focus and nothing
@@ -132,6 +156,8 @@ class Input {
   bool buttons_down_[3] = {false, false, false};
   glm::vec2 pointer_delta_{0, 0};
   float wheel_ = 0;
+  glm::vec2 move_stick_{0, 0};
+  glm::vec2 look_stick_{0, 0};
   bool capture_wanted_ = false;
 };
 

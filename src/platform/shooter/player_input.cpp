@@ -1,5 +1,7 @@
 #include "platform/shooter/player_input.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "platform/engine/engine.h"
@@ -47,17 +49,25 @@ PlayerCommand PlayerInput::FromInput(const engine::Input& input) const {
   const auto axis = [&](engine::Key plus, engine::Key minus) {
     return (input.GetKey(plus) ? 1.0f : 0.0f) - (input.GetKey(minus) ? 1.0f : 0.0f);
   };
-  c.move = {axis(settings.right, settings.left), axis(settings.forward, settings.back)};
-  if (moveStick) c.move = moveStick->gameObject().activeSelf() ? c.move + moveStick->Direction() : glm::vec2(0);
+  c.move = glm::vec2{axis(settings.right, settings.left), axis(settings.forward, settings.back)} +
+           input.moveStick();
+  if (moveStick)
+    c.move = moveStick->gameObject().activeSelf() ? c.move + moveStick->Direction() : glm::vec2(0);
   if (const float length = glm::length(c.move); length > 1.0f) c.move /= length;
-  // Raw motion times sensitivity: the same mouse travel turns the same angle at any frame rate.
-  const glm::vec2 delta = input.pointerDelta();
+  // Raw motion times sensitivity: the same mouse travel turns the same angle at any frame rate. The look
+  // stick turns at a rate instead: its deflection over the frame's time counts as that much mouse motion (y
+  // down).
+  const float stick_seconds =
+      std::min(static_cast<float>(engine().time().unscaledDeltaTime), kLongestStickFrame);
+  const glm::vec2 look = input.lookStick() * kStickLookRate * stick_seconds;
+  const glm::vec2 delta = input.pointerDelta() + glm::vec2(look.x, -look.y);
   c.yawDegrees = delta.x * settings.mouseSensitivity;
   c.pitchDegrees = -delta.y * settings.mouseSensitivity * (settings.invertY ? -1.0f : 1.0f);
-  c.jump = input.GetKeyDown(settings.jump);
-  c.fire = input.GetPointerButton(0);
-  c.reload = input.GetKeyDown(settings.reload);
-  c.throwGrenade = input.GetKeyDown(settings.grenade);
+  using engine::Key;
+  c.jump = input.GetKeyDown(settings.jump) || input.GetKeyDown(Key::PadA);
+  c.fire = input.GetPointerButton(0) || input.GetKey(Key::PadRightTrigger);
+  c.reload = input.GetKeyDown(settings.reload) || input.GetKeyDown(Key::PadX);
+  c.throwGrenade = input.GetKeyDown(settings.grenade) || input.GetKeyDown(Key::PadLeftTrigger);
   c.sprint = input.GetKey(settings.sprint);
   constexpr engine::Key kSlotKeys[] = {engine::Key::Num1, engine::Key::Num2, engine::Key::Num3,
                                        engine::Key::Num4, engine::Key::Num5, engine::Key::Num6,
@@ -66,6 +76,8 @@ PlayerCommand PlayerInput::FromInput(const engine::Input& input) const {
     if (input.GetKeyDown(kSlotKeys[i])) c.selectSlot = i + 1;
   if (input.wheel() > 0) c.cycleWeapon = 1;
   if (input.wheel() < 0) c.cycleWeapon = -1;
+  if (input.GetKeyDown(Key::PadRightShoulder) || input.GetKeyDown(Key::PadY)) c.cycleWeapon = 1;
+  if (input.GetKeyDown(Key::PadLeftShoulder)) c.cycleWeapon = -1;
   return c;
 }
 

@@ -11,7 +11,8 @@
 
 namespace shooter {
 
-// How the keyboard and mouse map to a player's command. The game fills it from the player's settings.
+// How the keyboard and mouse map to a player's command (a game controller's sticks and buttons have fixed
+// roles, FromInput). The game fills it from the player's settings.
 struct ControlSettings {
   float mouseSensitivity = 0.12f;  // degrees of turn per unit of raw mouse motion (no acceleration)
   bool invertY = false;
@@ -31,6 +32,12 @@ struct ControlSettings {
 // through the same path.
 class PlayerInput : public engine::Behaviour {
  public:
+  // A game controller's look stick held all the way over turns as this much mouse motion a second would (then
+  // times the mouse sensitivity, so the one setting speeds both up): 180 degrees a second at the default.
+  static constexpr float kStickLookRate = 1500.0f;
+  // Frame time the look stick turns for at most: a hitch does not spin the view.
+  static constexpr float kLongestStickFrame = 0.1f;
+
   ControlSettings settings;
   // The on-screen movement stick, when the scene has one: its deflection walks the player as the movement
   // keys do, and while the stick itself is hidden (a level that keeps the player in place) neither walks.

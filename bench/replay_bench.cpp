@@ -1,0 +1,76 @@
+// What recording costs a frame: a headless mission frame (level 1, the player standing while the enemies
+// patrol) with the recorder attached (its frame digest and the services' settling before the frame) against
+// the same frames without it, alternating in one run. "vs_unrecorded" is the ratio of the two.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "app/console.h"
+#include "app/game_runtime.h"
+#include "app/headless.h"
+#include "app/replay/recorder.h"
+#include "platform/audio/audio_output.h"
+#include "platform/engine/engine.h"
+
+namespace {
+
+void BM_RecordedMissionFrameAgainstAnUnrecordedOne(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kFrames = 60;
+  constexpr double kFrame = 1.0 / 60.0;
+  app::AppOptions options;
+  options.headless = true;
+  options.quiet = true;
+  options.profile = ":memory:";
+  options.replaying = true;  // no data folder
+  engine::SilentAudioOutput audio;
+  app::GameRuntime runtime(options, audio);
+  app::Console console(runtime.engine(), [&runtime] { runtime.Frame(kFrame, true); });
+  app::AddGameCommands(console, runtime);
+  runtime.Start();
+  // As the console starts: past the splash, then the first visit up to level 1's play.
+  for (int i = 0; i < 600 && (i < 2 || runtime.engine().activeSceneIndex() == 0); ++i)
+    runtime.Frame(kFrame, true);
+  std::ostringstream ignored;
+  for (const char* line :
+       {"wait 5", "press Yes", "press buttonCloseWindow", "press Play", "press Buy", "press Yes", "press OK",
+        "press Select", "wait 1.2", "press Continue", "press level[0]", "wait 2.1", "press OK"})
+    console.Execute(line, ignored);
+  if (runtime.engine().activeSceneName() != "GamePlay") {
+    state.SkipWithError(("the mission never came up: " + ignored.str()).c_str());
+    return;
+  }
+  app::replay::Recorder recorder(runtime, app::replay::StartOf(runtime, options));
+  const auto time_frames = [&](bool recorded) {
+    runtime.SetFrameObserver(recorded ? &recorder : nullptr);
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kFrames; ++i) runtime.Frame(kFrame, true);
+    return Clock::now() - start;
+  };
+  Clock::duration recorded_time{}, plain_time{};
+  bool recorded_first = true;
+  for (auto _ : state) {
+    Clock::duration recorded, plain;
+    if (recorded_first) {
+      recorded = time_frames(true);
+      plain = time_frames(false);
+    } else {
+      plain = time_frames(false);
+      recorded = time_frames(true);
+    }
+    recorded_first = !recorded_first;
+    recorded_time += recorded;
+    plain_time += plain;
+    state.SetIterationTime(std::chrono::duration<double>(recorded).count());
+  }
+  runtime.SetFrameObserver(&recorder);  // the recorder lets go of it when it goes
+  const double frames = static_cast<double>(state.iterations()) * kFrames;
+  state.counters["recorded_us"] = std::chrono::duration<double, std::micro>(recorded_time).count() / frames;
+  state.counters["unrecorded_us"] = std::chrono::duration<double, std::micro>(plain_time).count() / frames;
+  state.counters["vs_unrecorded"] =
+      static_cast<double>(recorded_time.count()) / static_cast<double>(plain_time.count());
+}
+BENCHMARK(BM_RecordedMissionFrameAgainstAnUnrecordedOne)->UseManualTime();
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "app/replay/recorder.h"
+
+#include "app/replay/state_digest.h"
+#include "platform/engine/engine.h"
+
+namespace app::replay {
+
+StartState StartOf(GameRuntime& runtime, const AppOptions& options) {
+  StartState s;
+  s.seed = options.seed;
+  s.window = !options.headless;
+  s.adsFill = options.ads_fill;
+  s.adsLatency = options.ads_latency;
+  s.adsAnswer = options.ads_answer;
+  s.adsAlwaysReady = options.ads_always_ready;
+  s.arena = options.arena;
+  engine::Engine& engine = runtime.engine();
+  s.clockTicks = engine.clock().NowTicks();
+  s.utcOffsetMinutes = engine.clock().utcOffsetMinutes();
+  s.profile = engine.profile().All();
+  return s;
+}
+
+Recorder::Recorder(GameRuntime& runtime, const StartState& start) : runtime_(runtime) {
+  writer_.Start(start);
+  runtime_.SetFrameObserver(this);
+  runtime_.engine().SetInputRecorder(this);
+}
+
+Recorder::~Recorder() {
+  runtime_.SetFrameObserver(nullptr);
+  runtime_.engine().SetInputRecorder(nullptr);
+}
+
+void Recorder::Console(std::string_view line) {
+  if (!finished_) writer_.Write(ConsoleRecord{std::string(line)});
+}
+
+void Recorder::ConsoleDone() {
+  if (!finished_) writer_.Write(ConsoleRecord{"", true});
+}
+
+void Recorder::Record(const engine::InputEvent& event) {
+  (in_frame_ ? frame_.during : pending_).push_back(event);
+}
+
+void Recorder::BeforeSimulate() {
+  frame_ = {};
+  frame_.input = runtime_.engine().input().queued();
+  frame_.before = std::move(pending_);
+  pending_.clear();
+}
+
+void Recorder::AfterFrame(double seconds) {
+  in_frame_ = false;
+  frame_.seconds = seconds;
+  frame_.digest = DigestFrame(runtime_.engine(), runtime_.analytics());
+  if (IsMissionScene(frame_.digest.scene)) last_mission_world_ = frame_.digest.world;
+  if (!finished_) writer_.Write(frame_);
+  ++frames_;
+}
+
+std::string Recorder::Finish() {
+  if (!finished_) {
+    finished_ = true;
+    outcome_ =
+        OutcomeHash(last_mission_world_, ProfileHash(runtime_.engine()), EventsHash(runtime_.analytics()));
+    writer_.Outcome(outcome_);
+  }
+  return text_.str();
+}
+
+}  // namespace app::replay

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/game_runtime.h"
+#include "app/replay/recording.h"
+
+namespace app::replay {
+
+// The start state of a run about to begin with these options: its seed and settings, the device clock and
+// the profile as they are now.
+StartState StartOf(GameRuntime& runtime, const AppOptions& options);
+
+// Records a run as it is played: attached before the run starts, it keeps every frame's length, input and
+// digest and every console command, in memory; Finish ends it with the outcome hash.
+class Recorder : public engine::InputRecorder, public FrameObserver {
+ public:
+  Recorder(GameRuntime& runtime, const StartState& start);
+  ~Recorder() override;
+  Recorder(const Recorder&) = delete;
+  Recorder& operator=(const Recorder&) = delete;
+
+  // A console command about to run (its frames follow it in the recording).
+  void Console(std::string_view line);
+  // The command has run.
+  void ConsoleDone();
+  // The recording so far, without an outcome (a bug report in the middle of a run).
+  std::string SoFar() const { return text_.str() + writer_.PendingRepeats(); }
+  // Ends the recording with the outcome hash and returns it whole.
+  std::string Finish();
+  std::uint64_t outcome() const { return outcome_; }
+  std::uint64_t frames() const { return frames_; }
+
+  void Record(const engine::InputEvent& event) override;
+  void BeforeSimulate() override;
+  void BeforeDraw() override { in_frame_ = true; }
+  void AfterFrame(double seconds) override;
+
+ private:
+  GameRuntime& runtime_;
+  std::ostringstream text_;
+  RecordingWriter writer_{text_};
+  FrameRecord frame_;
+  std::vector<engine::InputEvent> pending_;  // done between frames: they belong to the next one
+  bool in_frame_ = false;
+  std::uint64_t last_mission_world_ = 0;
+  std::uint64_t frames_ = 0;
+  std::uint64_t outcome_ = 0;
+  bool finished_ = false;
+};
+
+// Follows the mission scenes' worlds frame by frame (the outcome hashes the last one).
+inline bool IsMissionScene(int scene_index) {
+  return scene_index >= 2;
+}
+
+}  // namespace app::replay
