@@ -56,6 +56,7 @@ int RunHeadless(const AppOptions& options) {
       return 2;
     }
   }
+  if (!options.record.empty() && !replay::CanWriteRecording(options.record, std::cerr)) return 2;
   engine::SilentAudioOutput audio;
   GameRuntime runtime(options, audio);
   if (!runtime.profileInUseBy().empty()) {

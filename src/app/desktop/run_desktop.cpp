@@ -28,6 +28,7 @@ void SaveRecordingSoFar(GameRuntime& runtime, const replay::Recorder& recorder) 
 }  // namespace
 
 int RunDesktop(const AppOptions& options) {
+  if (!options.record.empty() && !replay::CanWriteRecording(options.record, std::cerr)) return 2;
   const bool scripted = !options.script.empty();
   desktop::DesktopConfig config;
   config.window = {.width = options.width, .height = options.height, .fullscreen = options.fullscreen};

@@ -204,7 +204,7 @@ std::string SameOr(const T& value, const T& previous, bool have_previous, const 
 }  // namespace
 
 std::string RecordingWriter::PendingRepeats() const {
-  return repeats_ ? "r " + std::to_string(repeats_) + "\n" : std::string();
+  return repeats_ ? "same " + std::to_string(repeats_) + "\n" : std::string();
 }
 
 void RecordingWriter::FlushRepeats() {
@@ -360,7 +360,7 @@ std::optional<Recording> ReadRecording(std::istream& in, std::string& error) {
       last_frame = *frame;
       continue;
     }
-    if (tag == "r" && w.size() == 2) {
+    if (tag == "same" && w.size() == 2) {
       std::uint64_t count = 0;
       if (!Integer(w[1], count) || !last_frame) return fail("a malformed repeat line");
       for (std::uint64_t i = 0; i < count; ++i) {
@@ -411,6 +411,10 @@ std::optional<Recording> ReadRecording(std::istream& in, std::string& error) {
       ok = Float(w[4], e.value.x) && Float(w[5], e.value.y) && Integer(w[6], e.id);
       (w[1] == "b" ? frame->before : frame->during).push_back(std::move(e));
     } else {
+      constexpr std::string_view kTags[] = {"k", "p", "b",    "r", "m",  "w",      "s",
+                                            "e", "f", "same", "c", "ce", "outcome"};
+      for (const std::string_view known : kTags)
+        if (tag == known) return fail("a malformed \"" + tag + "\" line");
       return fail("unknown line \"" + tag + "\"");
     }
     if (!ok) return fail("a malformed \"" + tag + "\" line");

@@ -16,9 +16,9 @@
 namespace app::replay {
 namespace {
 
-std::string Hex(std::uint64_t v) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%016" PRIx64, v);
+std::string Hex32(std::uint64_t v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%08" PRIx64, v);
   return buf;
 }
 
@@ -73,8 +73,8 @@ std::string DescribeDifference(const FrameDigest& rec, const FrameDigest& now) {
     add("the scene holds " + std::to_string(now.objects) + " objects, the recording's " +
         std::to_string(rec.objects));
   if (FoldedWorld(rec.world) != FoldedWorld(now.world) && rec.objects == now.objects)
-    add("objects have moved or changed (world " + Hex(now.world) + ", the recording's " + Hex(rec.world) +
-        ")");
+    add("objects have moved or changed (world " + Hex32(FoldedWorld(now.world)) + ", the recording's " +
+        Hex32(FoldedWorld(rec.world)) + ")");
   if (rec.profile != now.profile) add("the profile differs");
   if (rec.events != now.events)
     add(std::to_string(now.events) + " analytics events sent, the recording's " + std::to_string(rec.events));

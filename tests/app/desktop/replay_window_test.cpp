@@ -4,11 +4,15 @@
 
 #include <unistd.h>
 
+#include "app/console.h"
 #include "app/desktop/ad_overlay.h"
 #include "app/game_runtime.h"
+#include "app/headless.h"
 #include "app/replay/recorder.h"
 #include "app/replay/recording_file.h"
 #include "app/replay/replayer.h"
+#include "mission/gameplay_script_handler.h"
+#include "virtual_pad.h"
 #include "window_fixture.h"
 
 namespace desktop_testing {
@@ -37,19 +41,48 @@ struct RecordedWindow : WindowFixture {
                                                   errors);
                EXPECT_TRUE(saved) << errors.str();
              }});
+    console =
+        std::make_unique<app::Console>(runtime->engine(), [this] { Step(app::Console::kFrameSeconds); });
+    app::AddGameCommands(*console, *runtime);
     runtime->Start();
   }
   void TearDown() override {
+    console.reset();
     recorder.reset();
     runtime.reset();
     if (!data_dir.empty()) std::filesystem::remove_all(data_dir);
     WindowFixture::TearDown();
   }
 
+  // A console command as the scripted window runs one: recorded, then run through the window's frames.
+  void Command(const std::string& line) {
+    std::ostringstream out;
+    recorder->Console(line);
+    console->Execute(line, out);
+    recorder->ConsoleDone();
+    ASSERT_EQ(out.str().find("error:"), std::string::npos) << line << ": " << out.str();
+  }
+  // Ends the recording, closes the game and plays the recording back headless.
+  void ExpectTheSameOutcomeHeadless() {
+    const std::string text = recorder->Finish();
+    console.reset();
+    recorder.reset();
+    runtime.reset();
+    std::istringstream in(text);
+    std::string error;
+    const auto recording = app::replay::ReadRecording(in, error);
+    ASSERT_TRUE(recording) << error;
+    ASSERT_TRUE(recording->start.window);
+    const app::replay::ReplayResult result = app::replay::PlayRecording(*recording);
+    EXPECT_EQ(result.divergence, "");
+    EXPECT_EQ(result.outcome, recording->outcome);
+  }
+
   app::AppOptions options;
   std::filesystem::path data_dir;
   std::unique_ptr<app::GameRuntime> runtime;
   std::unique_ptr<app::replay::Recorder> recorder;
+  std::unique_ptr<app::Console> console;
   std::optional<std::filesystem::path> saved;
 };
 
@@ -93,21 +126,53 @@ TEST_F(RecordedWindow, ARunPlayedWithTheMouseAndKeysReplaysHeadlessToTheSameOutc
   EXPECT_TRUE(std::filesystem::exists(*saved));
   EXPECT_EQ(game.activeSceneName(), "MainMenu");
 
-  const std::string text = recorder->Finish();
+  const std::string text = recorder->SoFar();
   for (const char* event :
        {"e b press ", "e b click ", "e b tap ", "e d ad_watch ", "e b ad_close ", "e b background "})
     EXPECT_NE(text.find(event), std::string::npos) << event << " is not in the recording";
-  recorder.reset();
-  runtime.reset();
+  ExpectTheSameOutcomeHeadless();
+}
 
-  std::istringstream in(text);
-  std::string error;
-  const auto recording = app::replay::ReadRecording(in, error);
-  ASSERT_TRUE(recording) << error;
-  ASSERT_TRUE(recording->start.window);
-  const app::replay::ReplayResult result = app::replay::PlayRecording(*recording);
-  EXPECT_EQ(result.divergence, "");
-  EXPECT_EQ(result.outcome, recording->outcome);
+TEST_F(RecordedWindow, AMissionPlayedWithAPadReplaysHeadlessToTheSameOutcome) {
+  PadEvents pad_events;
+  VirtualPad pad;
+  // Past the splash and the menu's loading cover, then into level 1 by console commands, as a scripted
+  // window run goes.
+  ASSERT_TRUE(StepUntil([&] { return Find("buttonCloseWindow") && !Find("loadingScreenObject"); }, 300));
+  for (const char* line :
+       {"press Yes", "press buttonCloseWindow", "press Play", "press Buy", "press Yes", "press OK",
+        "press Select", "wait 1.2", "press Continue", "press level[0]", "wait 2.1"})
+    Command(line);
+  // The interstitial before the mission closed on its overlay, the briefing's OK clicked.
+  if (window->ads()->covering()) {
+    Click(app::desktop::AdOverlay::CloseButtonRect().center());
+    Step();
+  }
+  ASSERT_TRUE(StepUntil([&] { return Find("Ok_dailoug_pressed") != nullptr; }, 120));
+  ClickOn("Ok_dailoug_pressed");
+  Step();
+  using G = Gameplay_Script_Handler;
+  ASSERT_TRUE(G::gsh);
+  ASSERT_EQ(G::gsh->state(), MissionState::Playing);
+  // Walking, turning and firing with the pad, then Start pauses.
+  pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, -32767);
+  pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 20000);
+  for (int i = 0; i < 40; ++i) Step();
+  pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+  pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
+  pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  for (int i = 0; i < 20; ++i) Step();
+  pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+  pad.Button(SDL_CONTROLLER_BUTTON_START, true);
+  Step();
+  pad.Button(SDL_CONTROLLER_BUTTON_START, false);
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_EQ(G::gsh->state(), MissionState::Paused);
+  const std::string text = recorder->SoFar();
+  EXPECT_NE(text.find("\ns "), std::string::npos) << "the sticks are in the recording";
+  EXPECT_NE(text.find("\nk escape 1\n"), std::string::npos)
+      << "Start pressed the back key, and it is recorded";
+  ExpectTheSameOutcomeHeadless();
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST(Recording, EverythingWrittenReadsBackExactly) {
                                        ConsoleRecord{"", true},
                                        Frame(0.1, 9)};
   const std::string text = Write(start, records, 0xabcdef0123456789ULL);
-  EXPECT_NE(text.find("r 2\n"), std::string::npos) << "repeated frames are counted, not written again\n"
-                                                   << text;
+  EXPECT_NE(text.find("same 2\n"), std::string::npos) << "repeated frames are counted, not written again\n"
+                                                      << text;
 
   std::istringstream in(text);
   std::string error;
@@ -128,7 +128,8 @@ TEST(Recording, AMalformedFileSaysWhichLineIsWrong) {
       {head + "f 0x1p-4 1 2 3 4 5\ne b click \"3/0 0 0 0\n",
        "line 5: a quoted word is not closed or has an unknown escape"},
       {head + "f 0x1p-4 1 2 3 4 5\nq\n", "line 5: unknown line \"q\""},
-      {head + "r 3\n", "line 4: a malformed repeat line"},
+      {head + "f 0x1p-4 1 2 3 4 5\nf 0x1p-4 1 2\n", "line 5: a malformed \"f\" line"},
+      {head + "same 3\n", "line 4: a malformed repeat line"},
   };
   for (const auto& c : cases) {
     std::istringstream in(c.text);
