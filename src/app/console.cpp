@@ -204,7 +204,8 @@ void Console::Key(const Args& args, std::ostream& out) {
   const auto key = args.size() == 2 ? engine::KeyFromName(args[1]) : std::nullopt;
   if (!key) {
     out << "error: unknown key \"" << Join(args, 1) << "\" (keys: escape, enter, space, tab, up, down, left, "
-        << "right, f1 to f3, a to z, 0 to 9)\n";
+        << "right, f1 to f3, a to z, 0 to 9, pad_a, pad_b, pad_x, pad_y, pad_lb, pad_rb, pad_lt, pad_rt, "
+        << "pad_start, pad_back, pad_up, pad_down, pad_left, pad_right)\n";
     return;
   }
   if (const std::string cover = Cover(); !cover.empty()) {

@@ -161,6 +161,8 @@ std::optional<std::string> ReservedKeyReason(engine::Key key) {
     case Key::Num7:
       return KeyLabel(key) + " selects a weapon";
     default:
+      // The pad's buttons keep their own actions; only the keyboard is rebound.
+      if (engine::IsPadKey(key)) return "The pad's buttons keep their own actions";
       return std::nullopt;
   }
 }

@@ -215,7 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"BindKey(jump)", Key::W, "Move Forward already uses W", "Jump: Space"},
                       RefusedCase{"BindKey(moveForward)", Key::R, "Reload already uses R", "Move Forward: W"},
                       RefusedCase{"BindKey(sprint)", Key::Num2, "2 selects a weapon", "Sprint: Shift"},
-                      RefusedCase{"BindKey(reload)", Key::F11, "F11 switches full screen", "Reload: R"}),
+                      RefusedCase{"BindKey(reload)", Key::F11, "F11 switches full screen", "Reload: R"},
+                      RefusedCase{"BindKey(jump)", Key::PadX, "The pad's buttons keep their own actions",
+                                  "Jump: Space"}),
     [](const auto& info) { return std::string(engine::KeyName(info.param.key)); });
 
 TEST_F(ControlsFixture, LeavingThePanelOrPressingAnotherBindingStopsTheWait) {

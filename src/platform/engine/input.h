@@ -81,6 +81,11 @@ enum class Key {
   PadRight,
 };
 
+// A game controller's button, D-pad direction or trigger.
+constexpr bool IsPadKey(Key key) {
+  return key >= Key::PadA && key <= Key::PadRight;
+}
+
 // "escape", "space", "f3", "a", "0" ... ; nullopt for an unknown name.
 std::optional<Key> KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
