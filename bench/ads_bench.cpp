@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "ads/ad_mob_manager.h"
+#include "paired_timing.h"
 #include "platform/adsdk/simulated_ad_network.h"
 #include "support/test_world.h"
 
@@ -27,33 +28,14 @@ void BM_AdManagerUpdateAgainstAnEmptyUpdate(benchmark::State& state) {
   engine::Component* volatile manager_ptr = &manager;  // keeps both calls virtual, as in the frame loop
   engine::Component* volatile empty_ptr = &empty;
 
-  // Each loop runs first on every other iteration, so neither gains from going second.
   auto time_calls = [](engine::Component* c) {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < kCalls; ++i) c->Update();
     return Clock::now() - start;
   };
-  Clock::duration manager_time{}, empty_time{};
-  bool manager_first = true;
-  for (auto _ : state) {
-    Clock::duration managed, emptied;
-    if (manager_first) {
-      managed = time_calls(manager_ptr);
-      emptied = time_calls(empty_ptr);
-    } else {
-      emptied = time_calls(empty_ptr);
-      managed = time_calls(manager_ptr);
-    }
-    manager_first = !manager_first;
-    manager_time += managed;
-    empty_time += emptied;
-    state.SetIterationTime(std::chrono::duration<double>(managed).count());
-  }
-  const double calls = static_cast<double>(state.iterations()) * kCalls;
-  state.counters["manager_ns"] = std::chrono::duration<double, std::nano>(manager_time).count() / calls;
-  state.counters["empty_ns"] = std::chrono::duration<double, std::nano>(empty_time).count() / calls;
-  state.counters["vs_empty"] =
-      static_cast<double>(manager_time.count()) / static_cast<double>(empty_time.count());
+  bench_support::TimeAgainstBaseline(
+      state, [&] { return time_calls(manager_ptr); }, [&] { return time_calls(empty_ptr); },
+      {"manager_ns", "empty_ns", "vs_empty", 1e-9, kCalls});
 }
 BENCHMARK(BM_AdManagerUpdateAgainstAnEmptyUpdate)->UseManualTime();
 
@@ -79,27 +61,10 @@ void BM_NetworkFramesWithALoadInFlightAgainstIdleFrames(benchmark::State& state)
     }
     return Clock::now() - start;
   };
-  Clock::duration busy_time{}, idle_time{};
-  bool busy_first = true;
-  for (auto _ : state) {
-    Clock::duration loading, resting;
-    if (busy_first) {
-      loading = frames(busy, true);
-      resting = frames(idle, false);
-    } else {
-      resting = frames(idle, false);
-      loading = frames(busy, true);
-    }
-    busy_first = !busy_first;
-    busy_time += loading;
-    idle_time += resting;
-    state.SetIterationTime(std::chrono::duration<double>(loading).count());
-  }
+  bench_support::TimeAgainstBaseline(
+      state, [&] { return frames(busy, true); }, [&] { return frames(idle, false); },
+      {"busy_ns", "idle_ns", "vs_idle", 1e-9, kFrames});
   if (answers != static_cast<int>(state.iterations())) state.SkipWithError("a load went unanswered");
-  const double count = static_cast<double>(state.iterations()) * kFrames;
-  state.counters["busy_ns"] = std::chrono::duration<double, std::nano>(busy_time).count() / count;
-  state.counters["idle_ns"] = std::chrono::duration<double, std::nano>(idle_time).count() / count;
-  state.counters["vs_idle"] = static_cast<double>(busy_time.count()) / static_cast<double>(idle_time.count());
 }
 BENCHMARK(BM_NetworkFramesWithALoadInFlightAgainstIdleFrames)->UseManualTime();
 

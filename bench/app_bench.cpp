@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "app/game_runtime.h"
+#include "paired_timing.h"
 #include "platform/audio/audio_output.h"
 #include "support/test_world.h"
 
@@ -78,27 +79,8 @@ void BM_HeadlessMenuFrameAgainstAnEmptyEngineFrame(benchmark::State& state) {
     for (int i = 0; i < kFrames; ++i) empty.engine.Step(kFrame);
     return Clock::now() - start;
   };
-  Clock::duration menu_time{}, empty_time{};
-  bool menu_first = true;
-  for (auto _ : state) {
-    Clock::duration menu, bare;
-    if (menu_first) {
-      menu = time_menu();
-      bare = time_empty();
-    } else {
-      bare = time_empty();
-      menu = time_menu();
-    }
-    menu_first = !menu_first;
-    menu_time += menu;
-    empty_time += bare;
-    state.SetIterationTime(std::chrono::duration<double>(menu).count());
-  }
-  const double frames = static_cast<double>(state.iterations()) * kFrames;
-  state.counters["menu_us"] = std::chrono::duration<double, std::micro>(menu_time).count() / frames;
-  state.counters["empty_us"] = std::chrono::duration<double, std::micro>(empty_time).count() / frames;
-  state.counters["vs_empty"] =
-      static_cast<double>(menu_time.count()) / static_cast<double>(empty_time.count());
+  bench_support::TimeAgainstBaseline(state, time_menu, time_empty,
+                                     {"menu_us", "empty_us", "vs_empty", 1e-6, kFrames});
 }
 BENCHMARK(BM_HeadlessMenuFrameAgainstAnEmptyEngineFrame)->UseManualTime();
 

@@ -98,7 +98,8 @@ void BM_MissionFrame(benchmark::State& state) {
     return;
   }
   for (auto _ : state) w.engine.Step(1.0 / 60.0);
-  if (Gameplay_Script_Handler::gsh->state() != MissionState::Playing) state.SkipWithError("the mission ended");
+  if (Gameplay_Script_Handler::gsh->state() != MissionState::Playing)
+    state.SkipWithError("the mission ended");
   state.SetLabel(std::string(halloween ? "Halloween" : "normal") + " level " + std::to_string(level) + ", " +
                  std::to_string(w.engine.FindObjectsOfType<shooter::EnemyController>().size()) + " enemies");
 }

@@ -10,6 +10,7 @@
 #include "app/game_runtime.h"
 #include "app/headless.h"
 #include "app/replay/recorder.h"
+#include "paired_timing.h"
 #include "platform/audio/audio_output.h"
 #include "platform/engine/engine.h"
 
@@ -48,28 +49,10 @@ void BM_RecordedMissionFrameAgainstAnUnrecordedOne(benchmark::State& state) {
     for (int i = 0; i < kFrames; ++i) runtime.Frame(kFrame, true);
     return Clock::now() - start;
   };
-  Clock::duration recorded_time{}, plain_time{};
-  bool recorded_first = true;
-  for (auto _ : state) {
-    Clock::duration recorded, plain;
-    if (recorded_first) {
-      recorded = time_frames(true);
-      plain = time_frames(false);
-    } else {
-      plain = time_frames(false);
-      recorded = time_frames(true);
-    }
-    recorded_first = !recorded_first;
-    recorded_time += recorded;
-    plain_time += plain;
-    state.SetIterationTime(std::chrono::duration<double>(recorded).count());
-  }
+  bench_support::TimeAgainstBaseline(
+      state, [&] { return time_frames(true); }, [&] { return time_frames(false); },
+      {"recorded_us", "unrecorded_us", "vs_unrecorded", 1e-6, kFrames});
   runtime.SetFrameObserver(&recorder);  // the recorder lets go of it when it goes
-  const double frames = static_cast<double>(state.iterations()) * kFrames;
-  state.counters["recorded_us"] = std::chrono::duration<double, std::micro>(recorded_time).count() / frames;
-  state.counters["unrecorded_us"] = std::chrono::duration<double, std::micro>(plain_time).count() / frames;
-  state.counters["vs_unrecorded"] =
-      static_cast<double>(recorded_time.count()) / static_cast<double>(plain_time.count());
 }
 BENCHMARK(BM_RecordedMissionFrameAgainstAnUnrecordedOne)->UseManualTime();
 
