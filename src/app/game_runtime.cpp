@@ -81,6 +81,9 @@ GameRuntime::GameRuntime(const AppOptions& options, engine::AudioOutput& audio, 
       engine::EngineServices{.log = &log_, .profile = profile_.get(), .audio = &audio, .device = device});
   engine_->random().Seed(options.seed);
   analytics_ = std::make_unique<analytics::AnalyticsService>(engine_->mainThread(), log_, data_dir_);
+  // What the services' threads hand to the frame loop runs from the frame after they posted it, whatever
+  // their speed (see Frame).
+  engine_->mainThread().Hold(true);
 
   adsdk::SetCurrentNetwork(&ads_);
   FbAnalytics::SetService(analytics_.get());
@@ -119,6 +122,9 @@ void GameRuntime::Frame(double seconds, bool settle, const std::function<void()>
     analytics_->WaitIdle();
     observer_->BeforeSimulate();
   }
+  // Everything the services posted up to here runs in this frame; what they post while it runs (an answer
+  // to a request made in the scene load), in the next.
+  engine_->mainThread().Release();
   engine_->Simulate(seconds);
   ads_.AdvanceTo(engine_->time().realtimeSinceStartup);
   if (settle) {
@@ -137,6 +143,7 @@ void GameRuntime::Shutdown() {
   // What the ad network has already told (a video watched to its end just now) reaches the game before
   // the quit notifications, so that a reward earned in the last frame is paid and saved.
   ads_.WaitIdle();
+  engine_->mainThread().Release();
   engine_->mainThread().RunPending();
   engine_->ApplicationQuit();
   profile_->Commit();

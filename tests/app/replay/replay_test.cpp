@@ -1,5 +1,6 @@
 #include "app/replay/replayer.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -27,7 +28,7 @@ Recording Read(std::istream& in) {
 }
 
 Recording Stored(const std::string& name) {
-  std::ifstream in(std::string(STEELDROP_REPLAYS_DIR) + "/" + name);
+  std::ifstream in(std::filesystem::path(STEELDROP_REPLAYS_DIR) / name);
   EXPECT_TRUE(in) << name;
   return Read(in);
 }
