@@ -58,9 +58,9 @@ int RunDesktop(const AppOptions& options) {
     if (!scripted) window->ShowMessage("Steel Drop", message);
     return 3;
   }
-  // A scripted run waits for the ad network and analytics after each frame, as the console does, so that
-  // it plays out the same way every time.
   // The window always records the run, in memory: F8 saves it so far for a bug report, --record at the end.
+  // While it records, every frame waits for the ad network and analytics, as the console's do, so that the
+  // run plays out again the same way.
   replay::Recorder recorder(runtime, replay::StartOf(runtime, options));
   window->Attach({.engine = &runtime.engine(),
                   .ads = &runtime.ads(),
