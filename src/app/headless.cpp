@@ -13,7 +13,6 @@
 #include "app/game_runtime.h"
 #include "app/mission_commands.h"
 #include "app/replay/recorder.h"
-#include "app/replay/recording_file.h"
 #include "platform/audio/audio_output.h"
 
 namespace app {
@@ -56,7 +55,6 @@ int RunHeadless(const AppOptions& options) {
       return 2;
     }
   }
-  if (!options.record.empty() && !replay::CanWriteRecording(options.record, std::cerr)) return 2;
   engine::SilentAudioOutput audio;
   GameRuntime runtime(options, audio);
   if (!runtime.profileInUseBy().empty()) {
@@ -66,8 +64,10 @@ int RunHeadless(const AppOptions& options) {
   Console console(runtime.engine(), [&runtime] { runtime.Frame(Console::kFrameSeconds, true); });
   AddGameCommands(console, runtime);
   std::unique_ptr<replay::Recorder> recorder;
-  if (!options.record.empty())
+  if (!options.record.empty()) {
     recorder = std::make_unique<replay::Recorder>(runtime, replay::StartOf(runtime, options));
+    if (!recorder->StreamTo(options.record, std::cerr)) return 2;
+  }
 
   // The console has no video to show: it runs the splash until it hands over to the main menu (a few
   // frames), so that commands start on the menu.
@@ -90,7 +90,13 @@ int RunHeadless(const AppOptions& options) {
     std::cout.flush();
   }
   int code = 0;
-  if (recorder && !replay::SaveRecording(options.record, recorder->Finish(), std::cerr)) code = 1;
+  if (recorder) {
+    recorder->Finish();
+    if (!recorder->streamed()) {
+      std::cerr << "error: the recording " << options.record << " could not be written whole\n";
+      code = 1;
+    }
+  }
   runtime.Shutdown();
   return code;
 }

@@ -28,7 +28,6 @@ void SaveRecordingSoFar(GameRuntime& runtime, const replay::Recorder& recorder) 
 }  // namespace
 
 int RunDesktop(const AppOptions& options) {
-  if (!options.record.empty() && !replay::CanWriteRecording(options.record, std::cerr)) return 2;
   const bool scripted = !options.script.empty();
   desktop::DesktopConfig config;
   config.window = {.width = options.width, .height = options.height, .fullscreen = options.fullscreen};
@@ -62,6 +61,7 @@ int RunDesktop(const AppOptions& options) {
   // While it records, every frame waits for the ad network and analytics, as the console's do, so that the
   // run plays out again the same way.
   replay::Recorder recorder(runtime, replay::StartOf(runtime, options));
+  if (!options.record.empty() && !recorder.StreamTo(options.record, std::cerr)) return 2;
   window->Attach({.engine = &runtime.engine(),
                   .ads = &runtime.ads(),
                   .frame = [&runtime, scripted](
@@ -92,8 +92,11 @@ int RunDesktop(const AppOptions& options) {
     for (int warm_up = 0; warm_up < 3; ++warm_up) shot = window->Redraw();
   }
   int code = 0;
-  if (!options.record.empty() && !replay::SaveRecording(options.record, recorder.Finish(), std::cerr))
+  recorder.Finish();
+  if (!recorder.streamed()) {
+    std::cerr << "error: the recording " << options.record << " could not be written whole\n";
     code = 1;
+  }
   runtime.Shutdown();
   if (!options.screenshot.empty() && !desktop::WritePng(options.screenshot, shot, error)) {
     std::cerr << "error: the screenshot " << options.screenshot << " was not written: " << error << "\n";

@@ -32,6 +32,25 @@ Recorder::~Recorder() {
   runtime_.engine().SetInputRecorder(nullptr);
 }
 
+bool Recorder::StreamTo(const std::filesystem::path& path, std::ostream& errors) {
+  file_.open(path, std::ios::binary | std::ios::trunc);
+  if (!file_) {
+    errors << "error: the recording " << path.string() << " cannot be written there\n";
+    return false;
+  }
+  Flush();
+  return true;
+}
+
+void Recorder::Flush() {
+  if (!file_.is_open()) return;
+  writer_.FlushRepeats();
+  const std::string_view text = text_.view();
+  file_.write(text.data() + streamed_, static_cast<std::streamsize>(text.size() - streamed_));
+  file_.flush();
+  streamed_ = text.size();
+}
+
 void Recorder::Console(std::string_view line) {
   if (!finished_) writer_.Write(ConsoleRecord{std::string(line)});
 }
@@ -58,6 +77,8 @@ void Recorder::AfterFrame(double seconds) {
   if (IsMissionScene(frame_.digest.scene)) last_mission_world_ = frame_.digest.world;
   if (!finished_) writer_.Write(frame_);
   ++frames_;
+  constexpr std::uint64_t kFramesBetweenFlushes = 60;
+  if (frames_ % kFramesBetweenFlushes == 0) Flush();
 }
 
 std::string Recorder::Finish() {
@@ -66,6 +87,7 @@ std::string Recorder::Finish() {
     outcome_ =
         OutcomeHash(last_mission_world_, ProfileHash(runtime_.engine()), EventsHash(runtime_.analytics()));
     writer_.Outcome(outcome_);
+    Flush();
   }
   return text_.str();
 }

@@ -75,9 +75,10 @@ class RecordingWriter {
   // Frames that repeat the one before are written as a count once something else comes: what is still
   // counted, as it will be written.
   std::string PendingRepeats() const;
+  // Writes the count of repeated frames so far (the file is then up to date).
+  void FlushRepeats();
 
  private:
-  void FlushRepeats();
 
   std::ostream& out_;
   engine::InputFrame carried_;  // what a frame keeps of the previous one (pointer, held buttons)

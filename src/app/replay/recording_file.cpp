@@ -32,17 +32,6 @@ bool SaveRecording(const std::filesystem::path& path, std::string_view text, std
   return true;
 }
 
-bool CanWriteRecording(const std::filesystem::path& path, std::ostream& errors) {
-  std::filesystem::path probe = path;
-  probe += ".partial";
-  const bool writable = std::ofstream(probe, std::ios::binary | std::ios::app).good();
-  std::error_code ignored;
-  std::filesystem::remove(probe, ignored);
-  if (!writable || std::filesystem::is_directory(path, ignored))
-    errors << "error: the recording " << path.string() << " cannot be written there\n";
-  return writable && !std::filesystem::is_directory(path, ignored);
-}
-
 std::filesystem::path BugReportPath(const std::filesystem::path& folder, std::string_view local_iso_time) {
   std::string stamp(local_iso_time);
   std::replace(stamp.begin(), stamp.end(), ':', '-');  // a name every file system takes

@@ -12,10 +12,6 @@ namespace app::replay {
 // left half written); says why on `errors` when it cannot.
 bool SaveRecording(const std::filesystem::path& path, std::string_view text, std::ostream& errors);
 
-// Whether a recording can be written at `path` (checked before a run that will write it at its end);
-// says why not on `errors`.
-bool CanWriteRecording(const std::filesystem::path& path, std::ostream& errors);
-
 // Where the window saves the recording so far for a bug report: next to the profile, named after the local
 // time ("recording-2027-01-04T12-30-05.sdrec"), never over an earlier one.
 std::filesystem::path BugReportPath(const std::filesystem::path& folder, std::string_view local_iso_time);

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,45 @@ TEST(Replay, ClicksAndPausesOfTheWindowPlayOutAgain) {
   const ReplayResult broken = Replay(Read(changed_in));
   EXPECT_NE(broken.divergence.find("click on the object at 99/"), std::string::npos) << broken.divergence;
   EXPECT_NE(broken.divergence.find("cannot be done again"), std::string::npos) << broken.divergence;
+}
+
+TEST(Replay, AStreamedRecordingHoldsTheRunUpToTheLastSecondBeforeItEnds) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("steeldrop-streamed-" + std::to_string(::getpid()) + ".sdrec");
+  const auto read_file = [&] {
+    std::ifstream in(path);
+    std::string error;
+    auto recording = ReadRecording(in, error);
+    EXPECT_TRUE(recording) << error;
+    return recording ? std::move(*recording) : Recording{};
+  };
+  std::string whole;
+  RecordRun([&](GameRuntime& runtime, Console&) {
+    auto* recorder = dynamic_cast<Recorder*>(runtime.engine().inputRecorder());
+    ASSERT_TRUE(recorder);
+    std::ostringstream errors;
+    ASSERT_TRUE(recorder->StreamTo(path, errors)) << errors.str();
+    for (int i = 0; i < 130; ++i) runtime.Frame(1.0 / 60, false);
+    // As a crash would leave it: the frames up to the last whole second, no outcome.
+    const Recording so_far = read_file();
+    EXPECT_GE(so_far.records.size(), 120u);
+    EXPECT_LE(so_far.records.size(), 130u);
+    EXPECT_FALSE(so_far.outcome);
+    whole = recorder->Finish();
+    EXPECT_TRUE(recorder->streamed());
+  });
+  std::ifstream in(path);
+  const std::string on_disk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(on_disk, whole) << "once finished, the file is the whole recording";
+  EXPECT_TRUE(read_file().outcome);
+  std::filesystem::remove(path);
+
+  std::ostringstream errors;
+  RecordRun([&](GameRuntime& runtime, Console&) {
+    auto* recorder = dynamic_cast<Recorder*>(runtime.engine().inputRecorder());
+    EXPECT_FALSE(recorder->StreamTo("/nonexistent-folder/run.sdrec", errors));
+  });
+  EXPECT_EQ(errors.str(), "error: the recording /nonexistent-folder/run.sdrec cannot be written there\n");
 }
 
 }  // namespace
