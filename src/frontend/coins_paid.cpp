@@ -10,7 +10,9 @@ int PayCoins(int coins) {
 }
 
 std::string CoinsPaidText(int coins) {
-  return "+" + std::to_string(coins);
+  std::string text = "+";
+  text += std::to_string(coins);  // appended: g++ 12 at -O3 misreads "+" + std::to_string as an overflow
+  return text;
 }
 
 void CoinsPaidLine::Paid(const engine::Ref<engine::GameObject>& animation, int coins, double now,

@@ -12,6 +12,7 @@
 #include "platform/engine/local_clock.h"
 #include "profile/my_game_constants.h"
 #include "scenes/menu_world.h"
+#include "support/payout_text.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_P(CoinsPaid, ThePayoutShowsWhatTheBalanceGained) {
     const std::string shown = GetParam().pay(game);
     const int gained = Coins(game) - start;
     EXPECT_GT(gained, 0);
-    EXPECT_EQ(shown, "+" + std::to_string(gained));
+    EXPECT_EQ(shown, testing_support::PayoutText(gained));
     EXPECT_TRUE(RewardSounded(game)) << "a payout rings";
   }
 }
@@ -132,13 +133,13 @@ TEST(CoinsPaid, TwoPayoutsOnTheSameAnimationShowTheirSum) {
   ASSERT_TRUE(game.Press("dailybonusButtonAnimation"));
   ASSERT_TRUE(game.Press("collect"));
   ASSERT_TRUE(game.Shown("coinsAnimRewardMenu")) << "the bonus shows the animation the video chose";
-  EXPECT_EQ(AmountOf(game, "coinsAnimRewardMenu"), "+" + std::to_string(Coins(game)));
+  EXPECT_EQ(AmountOf(game, "coinsAnimRewardMenu"), testing_support::PayoutText(Coins(game)));
 
   game.Wait(3);
   const int before = Coins(game);
   ASSERT_TRUE(game.Press("RewardedVideoCoins(1)"));
   game.Frames(3);
-  EXPECT_EQ(AmountOf(game, "coinsAnimRewardMenu"), "+" + std::to_string(Coins(game) - before));
+  EXPECT_EQ(AmountOf(game, "coinsAnimRewardMenu"), testing_support::PayoutText(Coins(game) - before));
 }
 
 TEST(CoinsPaid, ACalendarDayThatGivesACharacterShowsNoCoins) {

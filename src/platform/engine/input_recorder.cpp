@@ -24,7 +24,10 @@ std::string ObjectPath(const Engine& engine, const GameObject& object) {
   const GameObject* at = &object;
   for (; at->parent(); at = at->parent()) steps.push_back(IndexIn(at->parent()->children(), *at));
   std::string path = std::to_string(IndexIn(engine.roots(), *at));
-  for (auto it = steps.rbegin(); it != steps.rend(); ++it) path += "/" + std::to_string(*it);
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+    path += '/';
+    path += std::to_string(*it);
+  }
   return path;
 }
 

@@ -36,9 +36,9 @@ constexpr ui::Color kEnemyRed{0.9f, 0.08f, 0.06f, 1.0f};
 
 // Records the pause notifications the window sends the game.
 struct PauseProbe : engine::Behaviour {
-  explicit PauseProbe(std::vector<bool>* pauses) : pauses_(pauses) {}
+  explicit PauseProbe(std::shared_ptr<std::vector<bool>> pauses) : pauses_(std::move(pauses)) {}
   void OnApplicationPause(bool paused) override { pauses_->push_back(paused); }
-  std::vector<bool>* pauses_;
+  std::shared_ptr<std::vector<bool>> pauses_;
 };
 
 // A small mission world: a grass plane, a red box "enemy" 6 m ahead, and the player (tag "Player") whose
@@ -47,7 +47,7 @@ struct WorldScene {
   engine::GameObject* player = nullptr;
   render::Camera* camera = nullptr;
   render::MeshRenderer* enemy = nullptr;
-  std::vector<bool>* pauses = nullptr;
+  std::shared_ptr<std::vector<bool>> pauses;  // pauses seen by the player, when a test asks
   std::function<void(engine::Engine&)> more;  // extra content of a test
 
   static render::MeshRenderer& Shape(engine::Engine& e, const std::string& name, render::Shape shape,
@@ -321,11 +321,11 @@ TEST_F(WorldWindow, LosingTheFocusOrMinimisingPausesOnceAndGivesTheMouseBackUnti
        {true},
        false},
   };
-  std::vector<bool> pauses;
-  scene.pauses = &pauses;
+  const auto pauses = std::make_shared<std::vector<bool>>();
+  scene.pauses = pauses;
   for (const FocusCase& c : cases) {
     SCOPED_TRACE(c.what);
-    pauses.clear();
+    pauses->clear();
     Load();
     game->input().SetPointerCaptureWanted(true);
     Step();
@@ -335,7 +335,7 @@ TEST_F(WorldWindow, LosingTheFocusOrMinimisingPausesOnceAndGivesTheMouseBackUnti
       WindowEvent(c.events[i]);
       Step();
     }
-    EXPECT_EQ(pauses, c.pauses);
+    EXPECT_EQ(*pauses, c.pauses);
     EXPECT_EQ(window->pointerCaptured(), c.capturedAfter);
     EXPECT_EQ(static_cast<bool>(SDL_GetRelativeMouseMode()), c.capturedAfter);
     // Back in front for the next case.

@@ -10,6 +10,7 @@
 #include "profile/my_game_constants.h"
 #include "scenes/main_menu_economy_content.h"
 #include "scenes/menu_world.h"
+#include "support/payout_text.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ TEST_F(DailyBonus, ThePanelShowsWhatCollectingPaysAndCollectingPaysExactlyThat) 
     return std::pair{shown, Coins() - before};
   };
   const auto [first, firstPaid] = shownThenPaid();
-  EXPECT_EQ(first, "+" + std::to_string(firstPaid));
+  EXPECT_EQ(first, testing_support::PayoutText(firstPaid));
   EXPECT_EQ(firstPaid, kFirst);
 
   game.w.Wait(1.5);
@@ -226,7 +227,7 @@ TEST_F(DailyBonus, ThePanelShowsWhatCollectingPaysAndCollectingPaysExactlyThat) 
   game.w.engine.clock().Advance(static_cast<double>(kGap + 10));
   game.w.Wait(1.5);
   const auto [regular, regularPaid] = shownThenPaid();
-  EXPECT_EQ(regular, "+" + std::to_string(regularPaid));
+  EXPECT_EQ(regular, testing_support::PayoutText(regularPaid));
   EXPECT_EQ(regularPaid, kRegular);
 }
 
