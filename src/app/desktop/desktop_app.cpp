@@ -13,7 +13,6 @@
 #include "app/desktop/overlay_painter.h"
 #include "app/replay/frontend_events.h"
 #include "frontend/menus_script_handler.h"
-#include "mission/gameplay_script_handler.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "mission/gameplay_script_handler.h"
+#include "app/replay/frontend_events.h"
 #include "platform/engine/engine.h"
 
 namespace app::desktop {
@@ -75,8 +75,7 @@ bool DesktopApp::TakePadKey(engine::Key key) {
     if (key == Key::PadB || key == Key::PadStart) ads_->Back();
     return true;
   }
-  const engine::Ref<Gameplay_Script_Handler>& mission = Gameplay_Script_Handler::gsh;
-  if (key == Key::PadStart && mission && &mission->engine() == game_.engine) {
+  if (key == Key::PadStart && MissionOf(*game_.engine)) {
     // Start pauses a mission and goes back out of the pause, as Escape does.
     TapEscape(input);
     return true;

@@ -12,7 +12,7 @@ float Travel(Sint16 axis) {
   return std::clamp(static_cast<float>(axis) / 32767.0f, -1.0f, 1.0f);
 }
 
-glm::vec2 Furthest(glm::vec2 a, glm::vec2 b) {
+glm::vec2 Longer(glm::vec2 a, glm::vec2 b) {
   return glm::length(b) > glm::length(a) ? b : a;
 }
 
@@ -144,13 +144,8 @@ void GamepadInput::Press(Pad& pad, engine::Key key, bool down, std::vector<PadEv
     return std::any_of(pads_.begin(), pads_.end(),
                        [&](const auto& p) { return &p.second != &pad && p.second.held.contains(key); });
   };
-  if (down) {
-    if (!pad.held.insert(key).second) return;
-    if (!held_elsewhere()) out.push_back({PadEvent::Kind::Key, key, true});
-  } else {
-    if (!pad.held.erase(key)) return;
-    if (!held_elsewhere()) out.push_back({PadEvent::Kind::Key, key, false});
-  }
+  const bool changed = down ? pad.held.insert(key).second : pad.held.erase(key) > 0;
+  if (changed && !held_elsewhere()) out.push_back({PadEvent::Kind::Key, key, down});
 }
 
 void GamepadInput::Close(int instance, std::vector<PadEvent>& out) {
@@ -162,16 +157,9 @@ void GamepadInput::Close(int instance, std::vector<PadEvent>& out) {
   pads_.erase(instance);
 }
 
-glm::vec2 GamepadInput::moveStick() const {
+glm::vec2 GamepadInput::Furthest(glm::vec2 Pad::*raw) const {
   glm::vec2 v{0, 0};
-  for (const auto& [instance, pad] : pads_) v = Furthest(v, StickDeflection(pad.left_raw.x, pad.left_raw.y));
-  return v;
-}
-
-glm::vec2 GamepadInput::lookStick() const {
-  glm::vec2 v{0, 0};
-  for (const auto& [instance, pad] : pads_)
-    v = Furthest(v, StickDeflection(pad.right_raw.x, pad.right_raw.y));
+  for (const auto& [instance, pad] : pads_) v = Longer(v, StickDeflection((pad.*raw).x, (pad.*raw).y));
   return v;
 }
 

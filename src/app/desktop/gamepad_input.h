@@ -52,8 +52,8 @@ class GamepadInput {
   // What a window event did to the pads (nothing for any other event).
   std::vector<PadEvent> Handle(const SDL_Event& event);
 
-  glm::vec2 moveStick() const;
-  glm::vec2 lookStick() const;
+  glm::vec2 moveStick() const { return Furthest(&Pad::left_raw); }
+  glm::vec2 lookStick() const { return Furthest(&Pad::right_raw); }
   std::size_t padCount() const { return pads_.size(); }
 
  private:
@@ -63,6 +63,8 @@ class GamepadInput {
     std::set<engine::Key> held;  // buttons, and triggers past their mark
   };
   void Press(Pad& pad, engine::Key key, bool down, std::vector<PadEvent>& out);
+  // That stick's deflection on the pad where it is deflected furthest.
+  glm::vec2 Furthest(glm::vec2 Pad::*raw) const;
   void Close(int instance, std::vector<PadEvent>& out);
 
   bool subsystem_ = false;

@@ -1,9 +1,7 @@
 #include <iostream>
 
-#include "app/console.h"
 #include "app/desktop/desktop_app.h"
 #include "app/game_runtime.h"
-#include "app/headless.h"
 #include "app/replay/replayer.h"
 #include "app/replay/run_replay.h"
 
@@ -23,20 +21,16 @@ int RunDesktopReplay(const AppOptions& options) {
     return RunReplay(options);
   }
   GameRuntime runtime(replay::ReplayOptions(recording->start), window->audio(), &window->video());
-  replay::RestoreStart(runtime, recording->start);
-  replay::Replayer player(runtime, *recording);
   window->Attach({.engine = &runtime.engine(),
                   .ads = &runtime.ads(),
                   .frame = [&runtime](double seconds, const std::function<void()>& draw) {
                     runtime.Frame(seconds, true, draw);
                   }});
   // Each recorded frame is stepped and drawn at its own length, at about the pace it was played.
-  player.SetFrameRunner([&window](double seconds) { return window->Step(seconds); });
-  Console console(runtime.engine(), [&player] { player.NextFrame(); });
-  AddGameCommands(console, runtime);
-  runtime.Start();
-  const replay::ReplayResult result = player.Play(console);
-  runtime.Shutdown();
+  const replay::ReplayResult result =
+      replay::PlayOn(runtime, *recording, [&window](replay::Replayer& player) {
+        player.SetFrameRunner([&window](double seconds) { return window->Step(seconds); });
+      });
   return replay::ReportReplay(*recording, result, std::cout);
 }
 

@@ -12,20 +12,16 @@ void Note(engine::Engine& engine, engine::InputEvent event) {
   if (engine::InputRecorder* recorder = engine.inputRecorder()) recorder->Record(event);
 }
 
-void Background(engine::Engine& engine, bool background) {
-  engine.ApplicationPause(background);
-  if (background) {
-    const engine::Ref<Gameplay_Script_Handler>& mission = Gameplay_Script_Handler::gsh;
-    // The controller keeps a pause, an end or its dialog as they are.
-    if (mission && &mission->engine() == &engine) mission->pause_game_play();
-  }
+bool PauseMission(engine::Engine& engine) {
+  Gameplay_Script_Handler* mission = MissionOf(engine);
+  // The controller keeps a pause, an end or its dialog as they are.
+  if (mission) mission->pause_game_play();
+  return mission != nullptr;
 }
 
-bool PauseMission(engine::Engine& engine) {
-  const engine::Ref<Gameplay_Script_Handler>& mission = Gameplay_Script_Handler::gsh;
-  if (!mission || &mission->engine() != &engine) return false;
-  mission->pause_game_play();
-  return true;
+void Background(engine::Engine& engine, bool background) {
+  engine.ApplicationPause(background);
+  if (background) PauseMission(engine);
 }
 
 }  // namespace
@@ -35,9 +31,13 @@ void SendToBackground(engine::Engine& engine, bool background) {
   Background(engine, background);
 }
 
+Gameplay_Script_Handler* MissionOf(engine::Engine& engine) {
+  Gameplay_Script_Handler* mission = Gameplay_Script_Handler::gsh.get();
+  return mission && &mission->engine() == &engine ? mission : nullptr;
+}
+
 void PauseMissionInPlay(engine::Engine& engine) {
-  const engine::Ref<Gameplay_Script_Handler>& mission = Gameplay_Script_Handler::gsh;
-  if (!mission || &mission->engine() != &engine) return;
+  if (!MissionOf(engine)) return;
   Note(engine, {"pause_mission", "", {}, 0});
   PauseMission(engine);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/input_recorder.h"
 
+class Gameplay_Script_Handler;
 namespace adsdk {
 class SimulatedAdNetwork;
 }
@@ -19,6 +20,8 @@ namespace app {
 // The window goes to the background (minimised, behind another) or comes back: the game is paused or
 // resumed once; a mission in play opens its pause dialog.
 void SendToBackground(engine::Engine& engine, bool background);
+// The mission controller of `engine`'s scene, or nullptr outside a mission.
+Gameplay_Script_Handler* MissionOf(engine::Engine& engine);
 // The mission in play, if any, opens its pause dialog (the window went away, the pad was unplugged).
 void PauseMissionInPlay(engine::Engine& engine);
 // The player's answer on the full-screen ad's overlay: watched to the end, or closed early.

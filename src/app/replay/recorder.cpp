@@ -84,8 +84,7 @@ void Recorder::AfterFrame(double seconds) {
 std::string Recorder::Finish() {
   if (!finished_) {
     finished_ = true;
-    outcome_ =
-        OutcomeHash(last_mission_world_, ProfileHash(runtime_.engine()), EventsHash(runtime_.analytics()));
+    outcome_ = OutcomeHash(runtime_.engine(), runtime_.analytics(), last_mission_world_);
     writer_.Outcome(outcome_);
     Flush();
   }

@@ -67,9 +67,4 @@ class Recorder : public engine::InputRecorder, public FrameObserver {
   bool finished_ = false;
 };
 
-// Follows the mission scenes' worlds frame by frame (the outcome hashes the last one).
-inline bool IsMissionScene(int scene_index) {
-  return scene_index >= 2;
-}
-
 }  // namespace app::replay

@@ -19,12 +19,6 @@ std::string Hex(double v) {
   return buf;
 }
 
-std::string Hash(std::uint64_t v) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%016" PRIx64, v);
-  return buf;
-}
-
 std::string Quote(std::string_view text) {
   std::string q = "\"";
   for (const char c : text) {
@@ -151,6 +145,18 @@ void WriteButtons(std::ostream& out, char tag, const std::array<bool, 3>& b) {
 
 }  // namespace
 
+std::string HashText(std::uint64_t hash) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%016" PRIx64, hash);
+  return buf;
+}
+
+std::string WorldText(std::uint64_t world) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%08" PRIx64, FoldedWorld(world));
+  return buf;
+}
+
 engine::InputFrame CarriedOver(const engine::InputFrame& previous) {
   engine::InputFrame next;
   next.pointer = previous.pointer;
@@ -230,12 +236,10 @@ void RecordingWriter::Write(const Record& record) {
   const FrameDigest& d = f.digest;
   const bool p = previous_.has_value();
   const FrameRecord& before = p ? *previous_ : f;
-  char world[16];
-  std::snprintf(world, sizeof world, "%08" PRIx64, FoldedWorld(d.world));
   out_ << "f " << SameOr(f.seconds, before.seconds, p, Hex(f.seconds)) << ' '
        << SameOr(d.scene, before.digest.scene, p, std::to_string(d.scene)) << ' '
-       << SameOr(d.objects, before.digest.objects, p, std::to_string(d.objects)) << ' ' << world << ' '
-       << SameOr(d.profile, before.digest.profile, p, Hash(d.profile)) << ' '
+       << SameOr(d.objects, before.digest.objects, p, std::to_string(d.objects)) << ' ' << WorldText(d.world)
+       << ' ' << SameOr(d.profile, before.digest.profile, p, HashText(d.profile)) << ' '
        << SameOr(d.events, before.digest.events, p, std::to_string(d.events)) << '\n';
   const engine::InputFrame& in = f.input;
   for (const auto& [key, down] : in.keys) out_ << "k " << engine::KeyName(key) << ' ' << down << '\n';
@@ -255,7 +259,7 @@ void RecordingWriter::Write(const Record& record) {
 
 void RecordingWriter::Outcome(std::uint64_t hash) {
   FlushRepeats();
-  out_ << "outcome " << Hash(hash) << '\n';
+  out_ << "outcome " << HashText(hash) << '\n';
   out_.flush();
 }
 

@@ -79,7 +79,6 @@ class RecordingWriter {
   void FlushRepeats();
 
  private:
-
   std::ostream& out_;
   engine::InputFrame carried_;  // what a frame keeps of the previous one (pointer, held buttons)
   std::optional<FrameRecord> previous_;
@@ -90,6 +89,10 @@ class RecordingWriter {
 inline std::uint64_t FoldedWorld(std::uint64_t world) {
   return (world ^ (world >> 32)) & 0xffffffffULL;
 }
+
+// A hash as a recording and the replay's messages write it: 16 hex digits; a world hash as its folded 8.
+std::string HashText(std::uint64_t hash);
+std::string WorldText(std::uint64_t world);
 
 // Reads a whole recording; nullopt with "line N: what is wrong" in `error`.
 std::optional<Recording> ReadRecording(std::istream& in, std::string& error);

@@ -1,26 +1,17 @@
 #include "app/replay/replayer.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <ostream>
 #include <streambuf>
 
 #include "app/console.h"
 #include "app/headless.h"
 #include "app/replay/frontend_events.h"
-#include "app/replay/recorder.h"
 #include "app/replay/state_digest.h"
 #include "platform/audio/audio_output.h"
 #include "platform/engine/engine.h"
 
 namespace app::replay {
 namespace {
-
-std::string Hex32(std::uint64_t v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%08" PRIx64, v);
-  return buf;
-}
 
 std::string Describe(const engine::InputEvent& e) {
   return e.verb + (e.target.empty() ? "" : " on the object at " + e.target);
@@ -73,8 +64,8 @@ std::string DescribeDifference(const FrameDigest& rec, const FrameDigest& now) {
     add("the scene holds " + std::to_string(now.objects) + " objects, the recording's " +
         std::to_string(rec.objects));
   if (FoldedWorld(rec.world) != FoldedWorld(now.world) && rec.objects == now.objects)
-    add("objects have moved or changed (world " + Hex32(FoldedWorld(now.world)) + ", the recording's " +
-        Hex32(FoldedWorld(rec.world)) + ")");
+    add("objects have moved or changed (world " + WorldText(now.world) + ", the recording's " +
+        WorldText(rec.world) + ")");
   if (rec.profile != now.profile) add("the profile differs");
   if (rec.events != now.events)
     add(std::to_string(now.events) + " analytics events sent, the recording's " + std::to_string(rec.events));
@@ -126,8 +117,7 @@ ReplayResult Replayer::Play(Console& console, const std::function<void(std::uint
   result.frames = frames_;
   result.divergence = divergence_;
   result.stopped = stopped_;
-  result.outcome =
-      OutcomeHash(last_mission_world_, ProfileHash(runtime_.engine()), EventsHash(runtime_.analytics()));
+  result.outcome = OutcomeHash(runtime_.engine(), runtime_.analytics(), last_mission_world_);
   return result;
 }
 
@@ -152,12 +142,12 @@ void Replayer::PlayFrame(const FrameRecord& frame) {
   playing_ = nullptr;
 }
 
-ReplayResult PlayRecording(const Recording& recording,
-                           const std::function<void(engine::Engine&, std::uint64_t)>& before_frame) {
-  engine::SilentAudioOutput audio;
-  GameRuntime runtime(ReplayOptions(recording.start), audio);
+ReplayResult PlayOn(GameRuntime& runtime, const Recording& recording,
+                    const std::function<void(Replayer&)>& prepare,
+                    const std::function<void(engine::Engine&, std::uint64_t)>& before_frame) {
   RestoreStart(runtime, recording.start);
   Replayer player(runtime, recording);
+  if (prepare) prepare(player);
   Console console(runtime.engine(), [&player] { player.NextFrame(); });
   AddGameCommands(console, runtime);
   runtime.Start();
@@ -166,6 +156,13 @@ ReplayResult PlayRecording(const Recording& recording,
   });
   runtime.Shutdown();
   return result;
+}
+
+ReplayResult PlayRecording(const Recording& recording,
+                           const std::function<void(engine::Engine&, std::uint64_t)>& before_frame) {
+  engine::SilentAudioOutput audio;
+  GameRuntime runtime(ReplayOptions(recording.start), audio);
+  return PlayOn(runtime, recording, {}, before_frame);
 }
 
 void Replayer::BeforeSimulate() {

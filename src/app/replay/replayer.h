@@ -68,6 +68,11 @@ class Replayer : public FrameObserver {
   std::string divergence_;
 };
 
+// Plays `recording` back on `runtime` (made with ReplayOptions, not started): the recorded start state, the
+// console's commands, every frame; `prepare` sets the replayer up first (the window runs the frames).
+ReplayResult PlayOn(GameRuntime& runtime, const Recording& recording,
+                    const std::function<void(Replayer&)>& prepare = {},
+                    const std::function<void(engine::Engine&, std::uint64_t frame)>& before_frame = {});
 // Plays `recording` back as --replay does: a fresh headless runtime that keeps nothing, the console's
 // commands, every frame. `before_frame` may change the game before a frame (a test).
 ReplayResult PlayRecording(

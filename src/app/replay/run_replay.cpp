@@ -1,22 +1,10 @@
 #include "app/replay/run_replay.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 
 namespace app {
 namespace replay {
-namespace {
-
-std::string Hex(std::uint64_t v) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%016" PRIx64, v);
-  return buf;
-}
-
-}  // namespace
-
 std::optional<Recording> LoadRecording(const std::string& path, std::ostream& errors) {
   std::ifstream in(path);
   if (!in) {
@@ -44,13 +32,13 @@ int ReportReplay(const Recording& recording, const ReplayResult& result, std::os
     out << "replay: stopped after " << result.frames << " frames\n";
     return 1;
   }
-  out << "replay: " << result.frames << " frames, outcome " << Hex(result.outcome) << "\n";
+  out << "replay: " << result.frames << " frames, outcome " << HashText(result.outcome) << "\n";
   if (!recording.outcome) {
     out << "replay: the recording ends without an outcome (saved during the run)\n";
     return 0;
   }
   if (*recording.outcome != result.outcome) {
-    out << "replay: the recording's outcome is " << Hex(*recording.outcome)
+    out << "replay: the recording's outcome is " << HashText(*recording.outcome)
         << ": the run ended differently\n";
     return 1;
   }

@@ -64,13 +64,6 @@ std::uint64_t HashWorld(const engine::Engine& engine, std::uint64_t& count) {
   return h.value();
 }
 
-}  // namespace
-
-std::uint64_t WorldHash(const engine::Engine& engine) {
-  std::uint64_t count = 0;
-  return HashWorld(engine, count);
-}
-
 std::uint64_t ProfileHash(const engine::Engine& engine) {
   Hasher h;
   for (const auto& [key, value] : engine.profile().All()) {
@@ -92,6 +85,8 @@ std::uint64_t EventsHash(const analytics::AnalyticsService& analytics) {
   return h.value();
 }
 
+}  // namespace
+
 FrameDigest DigestFrame(const engine::Engine& engine, const analytics::AnalyticsService& analytics) {
   FrameDigest d;
   d.scene = engine.activeSceneIndex();
@@ -101,11 +96,12 @@ FrameDigest DigestFrame(const engine::Engine& engine, const analytics::Analytics
   return d;
 }
 
-std::uint64_t OutcomeHash(std::uint64_t last_mission_world, std::uint64_t profile, std::uint64_t events) {
+std::uint64_t OutcomeHash(const engine::Engine& engine, const analytics::AnalyticsService& analytics,
+                          std::uint64_t last_mission_world) {
   Hasher h;
   h.Plain(last_mission_world);
-  h.Plain(profile);
-  h.Plain(events);
+  h.Plain(ProfileHash(engine));
+  h.Plain(EventsHash(analytics));
   return h.value();
 }
 
